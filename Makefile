@@ -1,0 +1,59 @@
+# Zantro: set-up, build, test and run on a Debian 12 PC.
+JOBS ?= $(shell nproc)
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+
+.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan test-fuzz bench fuzz clean
+
+all: build
+
+deps:
+	@./scripts/install-deps.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DZANTRO_WERROR=ON
+
+build: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DZANTRO_WERROR=ON -DZANTRO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+build-fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+	  -DZANTRO_FUZZ=ON -DZANTRO_TESTS=OFF -DZANTRO_WERROR=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Builds, lays out the working folder and starts the game in it.
+run: build
+	cd $(BUILD)/zantro && ./zantro
+
+test: test-normal test-asan test-fuzz
+
+test-normal: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# A bounded run of every fuzz target; `make fuzz FUZZ_RUNS=...` for a longer one.
+FUZZ_RUNS ?= 20000
+test-fuzz: build-fuzz
+	@for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
+	  [ -x "$$f" ] || continue; \
+	  echo "== $$f ($(FUZZ_RUNS) runs)"; \
+	  "$$f" -runs=$(FUZZ_RUNS) -max_total_time=60 -print_final_stats=0 || exit 1; \
+	done
+fuzz: FUZZ_RUNS = 2000000
+fuzz: test-fuzz
+
+bench: build
+	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && echo "== $$b" && (cd $(BUILD)/zantro && "$(CURDIR)/$$b") || true; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

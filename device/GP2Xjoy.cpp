@@ -1,0 +1,1 @@
+// The button reader (TJoystick) and the hardware routines.

@@ -1,0 +1,6 @@
+// Placeholder display pushes until the drawing layer lands.
+#include "game/draw/Display.h"
+
+void PushRect(int, int, int, int) {}
+void WarpPointer(int, int) {}
+void ShowPointer(int) {}
