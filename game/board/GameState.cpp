@@ -45,6 +45,8 @@ std::string Skin;
 std::atomic<uint16_t> Frequency{0};
 std::atomic<uint16_t> FrequencyHi{0};
 
+TJoystick *Joystick = nullptr;
+
 template <typename T> static T *AllocateZeroed() { return static_cast<T *>(std::calloc(1, sizeof(T))); }
 
 void AllocateBoardBuffers() {

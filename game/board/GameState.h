@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+struct TJoystick;
+
 // One board cell. Laid out byte for byte as saved games store it.
 struct TInsideBlock {
     uint8_t Color;   // colour index, row of the block sprite sheet
@@ -102,5 +104,8 @@ extern int32_t Volume;
 extern std::string Skin;
 extern std::atomic<uint16_t> Frequency;
 extern std::atomic<uint16_t> FrequencyHi;
+
+// The one button reader, created by start-up.
+extern TJoystick *Joystick;
 
 constexpr uint8_t MenuClosed = 255;

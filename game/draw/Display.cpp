@@ -4,3 +4,4 @@
 void PushRect(int, int, int, int) {}
 void WarpPointer(int, int) {}
 void ShowPointer(int) {}
+void RestoreBack(int, int, int, int) {}
