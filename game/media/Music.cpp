@@ -7,6 +7,9 @@
 #include <SDL/SDL_mixer.h>
 
 #include <cstdio>
+#include <set>
+#include <sys/stat.h>
+#include <utility>
 
 std::vector<std::string> SongList;
 int32_t SongIndex = 0;
@@ -60,14 +63,26 @@ void MusicFinished() {
     PlayNextSong();
 }
 
-void ScanMusicDirs(const std::string &Dir, std::vector<std::string> &List) {
+// Folders already entered, by device and inode: a link back to an ancestor
+// would otherwise make the search run forever.
+using TVisited = std::set<std::pair<dev_t, ino_t>>;
+
+static void ScanMusicDirs(const std::string &Dir, std::vector<std::string> &List, TVisited &Visited) {
+    struct stat st;
+    if (stat(Dir.c_str(), &st) == 0 && !Visited.insert({st.st_dev, st.st_ino}).second)
+        return;
     bool holdsMusic = false;
     for (const TSearchEntry &e : FindFiles(Dir + "/*", faAnyFile)) {
         if ((e.Attr & faDirectory) && e.Name[0] != '.')
-            ScanMusicDirs(Dir + "/" + e.Name, List);
+            ScanMusicDirs(Dir + "/" + e.Name, List, Visited);
         else if (IsMusicFile(e.Name))
             holdsMusic = true;
     }
     if (holdsMusic)
         List.push_back(Dir);
+}
+
+void ScanMusicDirs(const std::string &Dir, std::vector<std::string> &List) {
+    TVisited visited;
+    ScanMusicDirs(Dir, List, visited);
 }
