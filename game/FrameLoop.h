@@ -1,0 +1,19 @@
+// The program body: start-up, one frame after another until START, the exit.
+#pragma once
+
+#include <cstdint>
+
+// Scan position over the pressed buttons, shared with the new-game, options
+// and rules screens: when one of them closes it stands on the last button.
+extern int32_t ButtonIndex;
+
+void MainLoop();
+// One pass of the loop: a board step or a timed message, the 40 ms sleep,
+// the button reading and every pressed button's action.
+void RunFrame();
+// Acts on one pressed button.
+void ActOnButton(int32_t Button);
+// The power-save wait: returns when SELECT has been pressed.
+void WaitForSelect();
+// Releases what start-up acquired, in the exit's order, and ends the game.
+void ReleaseAll();
