@@ -1,0 +1,81 @@
+// The scripted button port.
+#include "device/ScriptedButtons.h"
+
+#include "device/GP2Xjoy.h"
+
+namespace {
+
+constexpr int32_t TicksPastEnd = 40; // one frame per update after the script
+
+bool Chosen = false;
+int32_t ScriptButtons = bnCount;
+std::vector<TButtonStep> Script;
+size_t Taken = 0;       // steps taken
+int32_t Ticks = 0;      // clock of the step taken last
+uint32_t DownMask = 0;  // buttons of the step taken last
+
+void TakeStep() {
+    if (Taken < Script.size()) {
+        Ticks = Script[Taken].Ticks;
+        DownMask = Script[Taken].Down;
+        ++Taken;
+    } else {
+        Ticks += TicksPastEnd;
+        DownMask = 0;
+    }
+}
+
+} // namespace
+
+void UseScriptedButtons(const std::vector<TButtonStep> &Steps, int32_t NumButtons) {
+    Chosen = true;
+    Script = Steps;
+    ScriptButtons = NumButtons;
+    StartScriptedButtons();
+}
+
+void UseLiveButtons() {
+    Chosen = false;
+    Script.clear();
+}
+
+bool ScriptedButtonsChosen() {
+    return Chosen;
+}
+
+size_t ScriptedStepsTaken() {
+    return Taken;
+}
+
+bool ScriptedButtonsDone() {
+    return Taken >= Script.size();
+}
+
+int32_t StartScriptedButtons() {
+    Taken = 0;
+    Ticks = 0;
+    DownMask = 0;
+    return ScriptButtons;
+}
+
+int32_t PollScriptedButtons() {
+    TakeStep();
+    return Ticks;
+}
+
+bool ScriptedButtonDown(int32_t Button) {
+    return Button >= 0 && Button < 32 && (DownMask & (1u << Button)) != 0;
+}
+
+int32_t ScriptedTicks() {
+    return Ticks;
+}
+
+void WaitForScriptedSelect() {
+    do {
+        if (ScriptedButtonsDone()) {
+            return;
+        }
+        TakeStep();
+    } while (!ScriptedButtonDown(bnSelect));
+}
