@@ -1,0 +1,32 @@
+// A fresh folder under the system's temporary folder, removed afterwards.
+#pragma once
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+struct TTempFolder {
+    std::filesystem::path Path;
+
+    TTempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zantro-device-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            Path = pattern;
+        }
+    }
+    ~TTempFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Path, ignored);
+    }
+    TTempFolder(const TTempFolder &) = delete;
+    TTempFolder &operator=(const TTempFolder &) = delete;
+
+    std::string Write(const std::string &Name, const std::string &Bytes) const {
+        const std::filesystem::path file = Path / Name;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << Bytes;
+        return file.string();
+    }
+};
