@@ -1,0 +1,26 @@
+// The rules of the board: levels, the shot test, the queue highlight, flight,
+// groups and game over, tied together once per frame by GameStep.
+#pragma once
+
+#include <cstdint>
+
+// Fills the queues, the board, Rest, Step and NextColors for Level and
+// Colors, then repaints everything.
+void NewLevel();
+// Whether Depth blocks shot from Side into Lane fit before the lane's first
+// block. A lane without blocks, or a side outside 1..4, refuses.
+bool CanShoot(int32_t Side, int32_t Lane, int32_t Depth);
+// Whether all 36 cells of the outer ring are occupied.
+bool BorderFull();
+// Advances the glow of the slots a shot would push; clears all others.
+void AnimateSelection();
+// One cell of flight for every moving block. True when something moved.
+bool MoveStep();
+// Counts into N (and marks) the unmarked cells of Color's group through (X, Y).
+void FloodCount(int32_t X, int32_t Y, uint8_t Color, int32_t &N);
+// Empties the group of Color through (X, Y).
+void FloodRemove(int32_t X, int32_t Y, uint8_t Color);
+// Removes every group of three or more blocks of one colour.
+void RemoveGroups();
+// One frame's work on the board, then the repaints it asks for.
+void GameStep();
