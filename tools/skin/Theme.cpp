@@ -17,9 +17,9 @@ const TTheme Themes[] = {
 
 // Ten block colours far apart in hue and lightness.
 const int Palette[BlockColors][3] = {
-    {225, 45, 50},   // red
-    {250, 140, 25},  // orange
-    {245, 220, 40},  // yellow
+    {222, 36, 64},   // red
+    {250, 122, 20},  // orange
+    {248, 228, 48},  // yellow
     {70, 195, 60},   // green
     {40, 205, 215},  // cyan
     {45, 95, 235},   // blue

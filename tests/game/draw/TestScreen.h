@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <unistd.h>
 
 inline void OpenTestScreen() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0); // never a real window
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
     }
