@@ -94,10 +94,11 @@ TEST_F(LoadScreenTest, NineFilesListTheFirstEightInListingOrder) {
     const std::string out = RunLoad({Up, Idle, B});
     EXPECT_NE(out.find("SaveList.Count 8\n"), std::string::npos) << out;
     const int32_t eighth = listed[7];
-    if (eighth == 9) // the zero-filled ninth file is refused
+    if (eighth == 9) { // the zero-filled ninth file is refused
         EXPECT_EQ(MessageText, "Load failed");
-    else
+    } else {
         EXPECT_EQ(Level, 10 + eighth);
+    }
 }
 
 TEST_F(LoadScreenTest, WithOneEntryUpAndDownLeaveTheMarkerAlone) {
