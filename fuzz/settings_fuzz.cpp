@@ -65,16 +65,32 @@ void CheckModel(const TMyIniFile& Ini)
     }
 }
 
+const char* const FileNames[] = {"source.cfg", "saved.cfg", "again.cfg"};
+
+std::string& FolderName()
+{
+    static std::string Name;
+    return Name;
+}
+
+void RemoveFolder()
+{
+    for (const char* File : FileNames)
+        unlink((FolderName() + "/" + File).c_str());
+    rmdir(FolderName().c_str());
+}
+
 // Tmpfs when there is one: the save flushes every file it writes.
 const std::string& Folder()
 {
-    static const std::string Path = [] {
+    if (FolderName().empty()) {
         std::string Pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
         Pattern += "/settings_fuzz.XXXXXX";
         Require(mkdtemp(Pattern.data()) != nullptr, "no temporary folder");
-        return Pattern;
-    }();
-    return Path;
+        FolderName() = Pattern;
+        std::atexit(RemoveFolder);
+    }
+    return FolderName();
 }
 
 std::string FileBytes(const std::string& Name)
@@ -121,9 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
     const double Number = Input.ConsumeFloatingPoint<double>();
     const std::string Content = Input.ConsumeRemainingBytesAsString();
 
-    const std::string Source = Folder() + "/source.cfg";
-    const std::string Saved = Folder() + "/saved.cfg";
-    const std::string Again = Folder() + "/again.cfg";
+    const std::string Source = Folder() + "/" + FileNames[0];
+    const std::string Saved = Folder() + "/" + FileNames[1];
+    const std::string Again = Folder() + "/" + FileNames[2];
     std::ofstream(Source, std::ios::binary | std::ios::trunc) << Content;
     CheckFloatText(Number);
 
