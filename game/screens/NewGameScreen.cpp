@@ -1,4 +1,49 @@
-// Placeholder until the screen is drawn: choosing it returns to the board.
+// The new-game question: throw the running game away and start at level 1?
 #include "game/screens/Screens.h"
 
-void NewGameScreen() {}
+#include "device/GP2Xjoy.h"
+#include "game/board/GameState.h"
+#include "game/board/Rules.h"
+#include "game/draw/Draw.h"
+#include "game/screens/ModalScreen.h"
+
+namespace {
+
+constexpr uint32_t White = 0xFFFFFF, Yellow = 0xFFFF;
+
+void DrawQuestion() {
+    DrawCentredLine("New game", 30, White);
+    DrawCentredLine("Your game will aborted", 90, Yellow);
+    DrawCentredLine("Do you want to continue?", 110, Yellow);
+    DrawText(Screen, "OK", 50, 180, White);
+    DrawText(Screen, "Cancel", 130, 180, White);
+    DrawSkinPicture("a.bmp", 180, 181);
+    DrawSkinPicture("b.bmp", 80, 181);
+}
+
+// Every qualifying button of a poll acts: B and the stick click together
+// start level 1 twice.
+bool Answer(int32_t Button) {
+    switch (Button) {
+    case bnA:
+        return true;
+    case bnB:
+    case bnClick:
+        Level = 1;
+        Colors = ConfigColors;
+        NewLevel();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void NewGameScreen() {
+    DrawQuestion();
+    PushBoardArea();
+    bool done = false;
+    while (!done)
+        done = PollModalButtons(Answer);
+}

@@ -1,0 +1,39 @@
+// Drawing and button scan shared by the new-game and rules screens.
+#include "game/screens/ModalScreen.h"
+
+#include "device/GP2Xjoy.h"
+#include "game/FrameLoop.h"
+#include "game/board/GameState.h"
+#include "game/draw/Draw.h"
+#include "game/media/Images.h"
+
+void DrawCentredLine(const std::string &Text, int Y, uint32_t Color, int Left, int Width) {
+    SDL_Rect r;
+    MakeRect(r, Left, Y, Left + Width, 0);
+    DrawTextIn(Screen, Text, r, Color, taCenter);
+}
+
+void DrawSkinPicture(const std::string &File, int X, int Y) {
+    SDL_Surface *picture = LoadKeyedPicture(SkinPath(File));
+    if (!picture)
+        return;
+    BlitPart(picture, Screen, 0, 0, X, Y, picture->w, picture->h);
+    SDL_FreeSurface(picture);
+}
+
+void PushBoardArea() { UpdateRect(Screen, BoardAreaX, BoardAreaY, BoardAreaSize, BoardAreaSize); }
+
+bool PollModalButtons(bool (*Act)(int32_t Button)) {
+    Joystick->Update();
+    const int32_t last = Joystick->NumButtons - 1;
+    bool done = false;
+    if (last < 0)
+        return done;
+    for (ButtonIndex = 0;; ++ButtonIndex) {
+        if (Joystick->Pressed[ButtonIndex] && Act(ButtonIndex))
+            done = true;
+        if (ButtonIndex >= last)
+            break;
+    }
+    return done;
+}

@@ -1,0 +1,24 @@
+// What the new-game and rules screens share: drawing over the board area,
+// the skin's single-screen pictures, and the button scan over the shared
+// ButtonIndex.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr int BoardAreaX = 14, BoardAreaY = 8, BoardAreaSize = 222;
+
+// Text whose top edge is at Y, centred between Left and Left + Width.
+void DrawCentredLine(const std::string &Text, int Y, uint32_t Color, int Left = BoardAreaX,
+                     int Width = BoardAreaSize);
+// The skin picture File, keyed by its top-left colour, copied whole with its
+// corner at (X, Y) and freed again. A missing picture is left out.
+void DrawSkinPicture(const std::string &File, int X, int Y);
+// Pushes the board area (14, 8, 222 x 222) to the display.
+void PushBoardArea();
+
+// One poll: updates the button reader, then scans every button with
+// ButtonIndex, calling Act for each pressed one, in button order, to the
+// last button. True when some Act answered true. ButtonIndex is left on the
+// last button, which ends the frame loop's scan that opened the screen.
+bool PollModalButtons(bool (*Act)(int32_t Button));
