@@ -3,6 +3,7 @@
 // pass, where it holds no lock and draws nothing, and its sleep is cut short.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 struct SDL_Thread;
@@ -10,8 +11,8 @@ struct SDL_Thread;
 extern SDL_Thread *LogoThreadHandle;
 extern SDL_Thread *StatusThreadHandle;
 extern SDL_Thread *BlinkThreadHandle;
-extern int32_t LogoFrame;     // last logo frame shown, 0..19
-extern uint16_t BatteryLevel; // last battery level read, 0..7
+extern std::atomic<int32_t> LogoFrame;     // last logo frame shown, 0..19
+extern std::atomic<uint16_t> BatteryLevel; // last battery level read, 0..7
 
 bool StartLogoThread();
 bool StartStatusThread();

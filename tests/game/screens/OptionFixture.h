@@ -4,6 +4,7 @@
 
 #include "ListFixture.h"
 
+#include "game/Threads.h"
 #include "game/media/Music.h"
 #include "game/screens/OptionRows.h"
 
@@ -34,6 +35,8 @@ protected:
         mkdir("card", 0755);
     }
     void TearDown() override {
+        StopLogoThread();
+        StopStatusThread();
         StopMusic();
         Mix_CloseAudio();
         MusicCardFolder = "/mnt/sd";

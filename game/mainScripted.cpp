@@ -1,0 +1,171 @@
+// The scripted build of the game, for end-to-end tests: the same game, its
+// buttons and clock played from a script, its frames run without the 40 ms
+// sleeps, and pictures and board states written at chosen updates.
+//
+//   zantro-scripted SCRIPT
+//
+// Script lines (update n is the n-th reading of the buttons, from 0):
+//   seed S                 every new level is seeded with S
+//   load SLOT              after start-up, load save/SLOT.sav and redraw
+//   updates N              the script lasts N updates (START is pressed at the last)
+//   press N BUTTON...      the buttons are down at update N only (names below)
+//   hold N M BUTTON...     the buttons are down from update N to M
+//   screenshot N FILE      writes the screen as a BMP just before update N
+//   state N FILE           writes the board state as text just before update N
+#include "device/ScriptedButtons.h"
+#include "device/VideoLock.h"
+#include "game/FrameLoop.h"
+#include "game/Pacing.h"
+#include "game/board/GameState.h"
+#include "game/board/Random.h"
+#include "game/board/SavedGames.h"
+#include "game/draw/Draw.h"
+#include "game/draw/Painters.h"
+
+#include <SDL/SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char *const ButtonNames[19] = {"up", "upleft", "left", "downleft", "down", "downright", "right",
+                                     "upright", "start", "select", "l", "r", "a", "b", "x", "y",
+                                     "volup", "voldown", "click"};
+
+uint32_t FixedSeed = 0;
+int LoadSlot = 0;
+std::multimap<size_t, std::string> Screenshots, States;
+
+uint32_t ScriptSeed() { return FixedSeed; }
+
+uint32_t ButtonBit(const std::string &Name) {
+    for (int i = 0; i < 19; ++i)
+        if (Name == ButtonNames[i])
+            return 1u << i;
+    throw std::runtime_error("unknown button " + Name);
+}
+
+std::vector<TButtonStep> ReadScript(const char *Path) {
+    std::ifstream in(Path);
+    if (!in)
+        throw std::runtime_error(std::string("cannot open script ") + Path);
+    std::vector<uint32_t> down;
+    auto ensure = [&](size_t n) {
+        if (down.size() <= n)
+            down.resize(n + 1, 0);
+    };
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string verb, name;
+        if (!(words >> verb) || verb[0] == '#')
+            continue;
+        size_t n = 0, m = 0;
+        if (verb == "seed") {
+            words >> FixedSeed;
+            SetSeedSource(ScriptSeed);
+        } else if (verb == "load") {
+            words >> LoadSlot;
+        } else if (verb == "updates") {
+            words >> n;
+            ensure(n - 1);
+        } else if (verb == "press" || verb == "hold") {
+            words >> n;
+            m = n;
+            if (verb == "hold")
+                words >> m;
+            ensure(m);
+            while (words >> name)
+                for (size_t i = n; i <= m; ++i)
+                    down[i] |= ButtonBit(name);
+        } else if (verb == "screenshot" || verb == "state") {
+            words >> n >> name;
+            (verb == "state" ? States : Screenshots).emplace(n, name);
+        } else {
+            throw std::runtime_error("unknown script line: " + line);
+        }
+    }
+    if (down.empty())
+        down.resize(1, 0);
+    down.back() |= 1u << 8; // START at the end ends the run
+    std::vector<TButtonStep> steps;
+    for (size_t i = 0; i < down.size(); ++i)
+        steps.push_back({static_cast<int32_t>(3000 + 40 * i), down[i]});
+    return steps;
+}
+
+void WriteState(const std::string &File) {
+    std::ofstream out(File);
+    out << "Level " << Level << "\nColors " << Colors << "\nRest " << Rest << "\nStep " << Step
+        << "\nUndo " << int(UndoAvailable) << "\nMoving " << int(Moving) << "\nMessageTimer "
+        << MessageTimer << "\nMessage " << MessageText << "\nGameOverTimer " << GameOverTimer
+        << "\nCursor " << CursorSide << ' ' << CursorLane << ' ' << CursorDepth << "\nNext "
+        << int(NextColors[1]) << ' ' << int(NextColors[2]) << ' ' << int(NextColors[3]) << '\n';
+    // Board rows, y = 1 first: ".." for an empty cell, else the colour digit
+    // and 'o' resting, '<' '^' '>' 'v' flying left, up, right, down.
+    for (int y = 1; y <= 10; ++y) {
+        out << "Row ";
+        for (int x = 1; x <= 10; ++x) {
+            const TInsideBlock &c = Inside->Cell(x, y);
+            if (c.Empty)
+                out << "..";
+            else
+                out << char('0' + c.Color) << "o<^>v"[c.Motion % 5];
+        }
+        out << '\n';
+    }
+    for (int s = 1; s <= 4; ++s) {
+        out << "Side" << s;
+        for (int l = 1; l <= 10; ++l)
+            for (int d = 1; d <= 3; ++d)
+                out << ' ' << int(Outside->Slot(s, l, d).Color);
+        out << '\n';
+    }
+}
+
+void Snapshot(size_t Update) {
+    for (auto [it, end] = Screenshots.equal_range(Update); it != end; ++it) {
+        TVideoLock lock;
+        SDL_SaveBMP(Screen, it->second.c_str());
+    }
+    for (auto [it, end] = States.equal_range(Update); it != end; ++it)
+        WriteState(it->second);
+}
+
+// Runs in place of each sleep: the frame's sleep comes right before its
+// button reading, so this is the moment "just before update n".
+void ScriptedDelay(uint32_t Ms) {
+    if (Ms != 40)
+        return; // the splash pause
+    static bool loaded = false;
+    if (!loaded && LoadSlot > 0) {
+        loaded = true;
+        if (LoadGame(LoadSlot))
+            DrawAll();
+    }
+    Snapshot(ScriptedStepsTaken());
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    try {
+        if (argc != 2)
+            throw std::runtime_error("usage: zantro-scripted SCRIPT");
+        UseScriptedButtons(ReadScript(argv[1]));
+        SetPaceDelay(ScriptedDelay);
+        MainLoop();
+    } catch (const std::exception &e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", e.what());
+        SDL_Quit();
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,211 @@
+// The whole game, run as a program in a working folder of its own: the
+// scripted build for a played game, the real one for start-up failures.
+#include "game/board/GameState.h"
+#include "game/board/SavedGames.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdlib.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::string GameDir = ZANTRO_GAME_DIR;
+const std::string ScriptedGame = GameDir + "/../zantro-scripted";
+const std::string RealGame = GameDir + "/zantro";
+
+std::string ReadFile(const std::string &Path) {
+    std::ifstream in(Path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Lines(const std::string &Text) {
+    std::vector<std::string> lines;
+    std::istringstream in(Text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A working folder with the game's data linked in and a save folder of its own.
+class GameRun : public testing::Test {
+  protected:
+    std::string Dir, Out, Err;
+    int Status = -1;
+
+    void SetUp() override {
+        char name[] = "/tmp/zantro-e2e-XXXXXX";
+        Dir = mkdtemp(name);
+        for (const char *d : {"pics", "sound", "data"})
+            ASSERT_EQ(symlink((GameDir + "/" + d).c_str(), (Dir + "/" + d).c_str()), 0);
+        mkdir((Dir + "/save").c_str(), 0755);
+    }
+    void TearDown() override { std::system(("rm -rf '" + Dir + "'").c_str()); }
+
+    void Run(const std::string &Program, const std::string &Args = "") {
+        const std::string cmd = "cd '" + Dir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + Program +
+                                "' " + Args + " > out.txt 2> err.txt";
+        const int rc = std::system(cmd.c_str());
+        Status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        Out = ReadFile(Dir + "/out.txt");
+        Err = ReadFile(Dir + "/err.txt");
+    }
+    void RunScript(const std::string &Script) {
+        std::ofstream(Dir + "/script.txt") << Script;
+        Run(ScriptedGame, "script.txt");
+    }
+    std::map<std::string, std::string> State(const std::string &File) {
+        std::map<std::string, std::string> values;
+        int row = 0;
+        for (const std::string &line : Lines(ReadFile(Dir + "/" + File))) {
+            const size_t space = line.find(' ');
+            std::string key = line.substr(0, space);
+            if (key == "Row")
+                key += std::to_string(++row);
+            values[key] = space == std::string::npos ? "" : line.substr(space + 1);
+        }
+        return values;
+    }
+};
+
+// How many pixels of the 16 x 16 board cell (x, y) differ between the
+// screenshot and the backdrop.
+int CellPixelsOffBackdrop(SDL_Surface *Shot, SDL_Surface *Back, int X, int Y) {
+    int differing = 0;
+    for (int dy = 0; dy < 16; ++dy)
+        for (int dx = 0; dx < 16; ++dx) {
+            const int px = 24 + 17 * X + dx, py = 19 + 17 * Y + dy;
+            Uint8 r1, g1, b1, r2, g2, b2;
+            const Uint8 *p1 = static_cast<Uint8 *>(Shot->pixels) + py * Shot->pitch + px * Shot->format->BytesPerPixel;
+            const Uint8 *p2 = static_cast<Uint8 *>(Back->pixels) + py * Back->pitch + px * Back->format->BytesPerPixel;
+            Uint32 v1 = 0, v2 = 0;
+            memcpy(&v1, p1, Shot->format->BytesPerPixel);
+            memcpy(&v2, p2, Back->format->BytesPerPixel);
+            SDL_GetRGB(v1, Shot->format, &r1, &g1, &b1);
+            SDL_GetRGB(v2, Back->format, &r2, &g2, &b2);
+            differing += (r1 != r2 || g1 != g2 || b1 != b2);
+        }
+    return differing;
+}
+
+// Level 1 with two resting blocks of colour 1 at (5, 3) and (6, 3), and a
+// block of colour 1 waiting in slot 1 of the left side's lane 3.
+void WriteStartingGame(const std::string &Dir) {
+    AllocateBoardBuffers();
+    Level = 1;
+    Colors = 5;
+    Rest = 2;
+    Step = 0;
+    NextColors[1] = NextColors[2] = NextColors[3] = 4;
+    for (int s = 1; s <= 4; ++s)
+        for (int l = 1; l <= 10; ++l)
+            for (int d = 1; d <= 3; ++d)
+                Outside->Slot(s, l, d) = {4, 0};
+    Outside->Slot(1, 3, 1).Color = 1;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y)
+            Inside->Cell(x, y) = {0, 0, 1, 0};
+    Inside->Cell(5, 3) = {1, 0, 0, 0};
+    Inside->Cell(6, 3) = {1, 0, 0, 0};
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(Dir.c_str()), 0);
+    const bool saved = SaveGame(1);
+    ASSERT_EQ(chdir(cwd), 0);
+    FreeBoardBuffers();
+    ASSERT_TRUE(saved);
+}
+
+} // namespace
+
+TEST_F(GameRun, NormalStartWritesItsProgressLinesInOrder) {
+    RunScript("updates 3\n");
+    EXPECT_EQ(Status, 0) << Err;
+    const std::vector<std::string> expected = {
+        "Application start", "SDL Init",          "Screen has been initialised.",
+        "Read configuration", "SongList.Count 0", "Subsystems init",
+        "Images loaded",      "Memory allocation", "Blocks generated",
+        "Main circle"};
+    EXPECT_EQ(Lines(Out), expected);
+    struct stat st;
+    EXPECT_NE(stat((Dir + "/zantro.cfg").c_str(), &st), 0) << "start-up must not write the settings";
+}
+
+TEST_F(GameRun, AScriptedGameRefusesShootsUndoesAndClearsTheLevel) {
+    WriteStartingGame(Dir);
+    RunScript("seed 7\nload 1\nupdates 50\n"
+              "press 20 b\n"                                     // top lane 1 holds no block: refused
+              "press 22 left\npress 24 down\npress 26 down\n"    // to the left side, lane 3
+              "press 28 right\npress 30 right\n"                 // depth 1
+              "press 32 b\n"                                     // accepted
+              "state 33 shot.txt\nscreenshot 33 shot.bmp\n"
+              "press 34 a\n"                                     // undo while the block flies
+              "state 35 undone.txt\nscreenshot 35 undone.bmp\n"
+              "press 36 b\n"                                     // the same shot again
+              "state 41 cleared.txt\n"
+              "state 42 level2.txt\nscreenshot 42 level2.bmp\n");
+    ASSERT_EQ(Status, 0) << Err;
+
+    auto shot = State("shot.txt");
+    EXPECT_EQ(shot["Step"], "2");
+    EXPECT_EQ(shot["Undo"], "1");
+    EXPECT_EQ(shot["Cursor"], "1 3 1");
+    EXPECT_EQ(shot["Row3"], "1>......1o1o........");
+
+    auto undone = State("undone.txt");
+    EXPECT_EQ(undone["Step"], "2") << "an undone shot still counts";
+    EXPECT_EQ(undone["Undo"], "0");
+    EXPECT_EQ(undone["Row3"], "........1o1o........");
+    EXPECT_EQ(undone["Side1"].substr(0, 12), "4 4 4 4 4 4 ") << "lanes 1 and 2 untouched";
+    EXPECT_EQ(undone["Side1"].substr(12, 6), "1 4 4 ") << "the block is back in its slot";
+
+    auto cleared = State("cleared.txt");
+    EXPECT_EQ(cleared["Rest"], "0");
+    EXPECT_EQ(cleared["Row3"], "....................");
+
+    auto level2 = State("level2.txt");
+    EXPECT_EQ(level2["Level"], "2");
+    EXPECT_EQ(level2["Message"], "Level   2");
+    EXPECT_EQ(level2["MessageTimer"], "14");
+    EXPECT_EQ(level2["Step"], "0");
+
+    SDL_Surface *back = IMG_Load((GameDir + "/pics/default/back.jpg").c_str());
+    SDL_Surface *shotPic = SDL_LoadBMP((Dir + "/shot.bmp").c_str());
+    SDL_Surface *undonePic = SDL_LoadBMP((Dir + "/undone.bmp").c_str());
+    ASSERT_TRUE(back && shotPic && undonePic);
+    EXPECT_GT(CellPixelsOffBackdrop(shotPic, back, 1, 3), 128) << "the shot block is drawn";
+    EXPECT_EQ(CellPixelsOffBackdrop(undonePic, back, 1, 3), 0) << "undo repaints the cell empty";
+    EXPECT_EQ(CellPixelsOffBackdrop(undonePic, back, 2, 3), 0);
+    EXPECT_GT(CellPixelsOffBackdrop(undonePic, back, 5, 3), 128);
+    EXPECT_EQ(CellPixelsOffBackdrop(undonePic, back, 7, 3), 0);
+    SDL_FreeSurface(back);
+    SDL_FreeSurface(shotPic);
+    SDL_FreeSurface(undonePic);
+}
+
+TEST_F(GameRun, ASettingThatIsNoNumberEndsStartUpWithStatusOne) {
+    std::ofstream(Dir + "/zantro.cfg") << "[Main]\nColors=abc\n";
+    Run(RealGame);
+    EXPECT_EQ(Status, 1);
+    EXPECT_NE(Err.find("\"abc\" is an invalid integer"), std::string::npos) << Err;
+    EXPECT_EQ(Out.find("Read configuration"), std::string::npos);
+}
+
+TEST_F(GameRun, AnIncompleteSkinStopsStartUpNamingThePicture) {
+    std::ofstream(Dir + "/zantro.cfg") << "[Main]\nSkin=nosuchskin\n";
+    Run(RealGame);
+    EXPECT_EQ(Status, 1);
+    EXPECT_NE(Err.find("pics/nosuchskin/top.bmp"), std::string::npos) << Err;
+    EXPECT_EQ(Out.find("Images loaded"), std::string::npos);
+}
