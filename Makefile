@@ -3,8 +3,9 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+TSAN_BUILD ?= build-tsan
 
-.PHONY: all deps build build-asan build-fuzz run test test-normal test-asan test-fuzz bench fuzz clean
+.PHONY: all deps build build-asan build-fuzz build-tsan run test test-normal test-asan test-tsan test-fuzz bench fuzz clean
 
 all: build
 
@@ -30,7 +31,7 @@ build-fuzz: deps
 run: build
 	cd $(BUILD)/zantro && ./zantro
 
-test: test-normal test-asan test-fuzz
+test: test-normal test-asan test-tsan test-fuzz
 
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -41,19 +42,32 @@ test-asan: build-asan
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The threads' tests and a scripted game under ThreadSanitizer.
+build-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DZANTRO_WERROR=ON -DZANTRO_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_game zantro-scripted zantro
+
+test-tsan: build-tsan
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS) -R '^(Threads\.|ThreadSanitizer\.)'
+
 # A bounded run of every fuzz target; `make fuzz FUZZ_RUNS=...` for a longer one.
 FUZZ_RUNS ?= 20000
+FUZZ_TIME ?= 60
 test-fuzz: build-fuzz
 	@for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
 	  [ -x "$$f" ] || continue; \
-	  echo "== $$f ($(FUZZ_RUNS) runs)"; \
-	  "$$f" -runs=$(FUZZ_RUNS) -max_total_time=60 -print_final_stats=0 || exit 1; \
+	  echo "== $$f ($(FUZZ_RUNS) runs, at most $(FUZZ_TIME) s)"; \
+	  "$$f" -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME) > $(FUZZ_BUILD)/fuzz.log 2>&1 \
+	    || { tail -n 60 $(FUZZ_BUILD)/fuzz.log; exit 1; }; \
+	  tail -n 1 $(FUZZ_BUILD)/fuzz.log; \
 	done
 fuzz: FUZZ_RUNS = 2000000
+fuzz: FUZZ_TIME = 1200
 fuzz: test-fuzz
 
 bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && echo "== $$b" && (cd $(BUILD)/zantro && "$(CURDIR)/$$b") || true; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)

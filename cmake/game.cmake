@@ -26,3 +26,10 @@ if(NOT ZANTRO_FUZZ AND EXISTS ${CMAKE_SOURCE_DIR}/bench/frame_cost.cpp)
   target_link_libraries(frame_cost PRIVATE zantro_game)
   set_target_properties(frame_cost PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endif()
+
+# The scripted game under ThreadSanitizer (make test-tsan).
+if(ZANTRO_TSAN AND ZANTRO_TESTS)
+  add_test(NAME ThreadSanitizer.ScriptedGame
+    COMMAND sh ${CMAKE_SOURCE_DIR}/tests/tsan/scripted_game.sh ${ZANTRO_GAME_DIR} $<TARGET_FILE:zantro-scripted>)
+  set_tests_properties(ThreadSanitizer.ScriptedGame PROPERTIES TIMEOUT 120)
+endif()

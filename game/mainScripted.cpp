@@ -6,6 +6,7 @@
 //
 // Script lines (update n is the n-th reading of the buttons, from 0):
 //   seed S                 every new level is seeded with S
+//   pace MS                each frame sleeps MS real milliseconds (default 0)
 //   load SLOT              after start-up, load save/SLOT.sav and redraw
 //   updates N              the script lasts N updates (START is pressed at the last)
 //   press N BUTTON...      the buttons are down at update N only (names below)
@@ -39,6 +40,7 @@ const char *const ButtonNames[19] = {"up", "upleft", "left", "downleft", "down",
                                      "volup", "voldown", "click"};
 
 uint32_t FixedSeed = 0;
+uint32_t PaceMs = 0;
 int LoadSlot = 0;
 std::multimap<size_t, std::string> Screenshots, States;
 
@@ -70,6 +72,8 @@ std::vector<TButtonStep> ReadScript(const char *Path) {
         if (verb == "seed") {
             words >> FixedSeed;
             SetSeedSource(ScriptSeed);
+        } else if (verb == "pace") {
+            words >> PaceMs;
         } else if (verb == "load") {
             words >> LoadSlot;
         } else if (verb == "updates") {
@@ -150,6 +154,8 @@ void ScriptedDelay(uint32_t Ms) {
             DrawAll();
     }
     Snapshot(ScriptedStepsTaken());
+    if (PaceMs)
+        SDL_Delay(PaceMs);
 }
 
 } // namespace
