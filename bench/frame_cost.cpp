@@ -56,12 +56,14 @@ void SetUpGame() {
         std::fprintf(stderr, "frame_cost: run it from the game's working folder\n");
         std::exit(2);
     }
+    // A running game has long since rendered every digit: start with the
+    // font's glyph cache as warm as that.
+    DrawText(Screen, "0123456789", 0, 0, 0xFFFFFF);
     AllocateBoardBuffers();
     UseScriptedButtons({});
     Joystick = new TJoystick(0);
     SetPaceDelay(NoDelay);
     SetSeedSource(Seed);
-    Level = 1;
     Colors = ConfigColors = 5;
     NextBlock = 3;
     Sound = 0;
