@@ -23,6 +23,7 @@
 #include <SDL/SDL_mixer.h>
 
 #include <cstdio>
+#include <exception>
 
 int32_t ButtonIndex = 0;
 
@@ -169,4 +170,16 @@ void MainLoop() {
         RunFrame();
     ReleaseAll();
     Shutdown();
+}
+
+int RunGame() {
+    try {
+        MainLoop();
+    } catch (const std::exception &e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", e.what());
+        SDL_Quit();
+        return 1;
+    }
+    return 0;
 }

@@ -8,6 +8,9 @@
 extern int32_t ButtonIndex;
 
 void MainLoop();
+// MainLoop with the errors nothing else catches turned into a clean end:
+// the message on standard error and status 1. Gives the exit status.
+int RunGame();
 // One pass of the loop: a board step or a timed message, the 40 ms sleep,
 // the button reading and every pressed button's action.
 void RunFrame();

@@ -161,17 +161,16 @@ void ScriptedDelay(uint32_t Ms) {
 } // namespace
 
 int main(int argc, char **argv) {
-    try {
-        if (argc != 2)
-            throw std::runtime_error("usage: zantro-scripted SCRIPT");
-        UseScriptedButtons(ReadScript(argv[1]));
-        SetPaceDelay(ScriptedDelay);
-        MainLoop();
-    } catch (const std::exception &e) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", e.what());
-        SDL_Quit();
-        return 1;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: zantro-scripted SCRIPT\n");
+        return 2;
     }
-    return 0;
+    try {
+        UseScriptedButtons(ReadScript(argv[1]));
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
+    SetPaceDelay(ScriptedDelay);
+    return RunGame();
 }

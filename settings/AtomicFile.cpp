@@ -15,13 +15,6 @@ std::string FolderOf(const std::string& FileName)
     return Slash == 0 ? "/" : FileName.substr(0, Slash);
 }
 
-// One name per process, so a leftover of a save cut off by a power loss is
-// reused rather than piling up.
-std::string TemporaryNameFor(const std::string& FileName)
-{
-    return FileName + "." + std::to_string(getpid()) + ".tmp";
-}
-
 bool WriteAll(int Fd, std::string_view Text)
 {
     while (!Text.empty()) {
@@ -58,16 +51,28 @@ bool WriteFlushed(const std::string& Name, std::string_view Text)
 
 }  // namespace
 
+// One name per process, so a leftover of a save cut off by a power loss is
+// reused rather than piling up.
+std::string TemporaryNameFor(const std::string& FileName)
+{
+    return FileName + "." + std::to_string(getpid()) + ".tmp";
+}
+
 bool ReplaceFileContent(const std::string& FileName, std::string_view Text)
 {
     // A file that may not be written stays as it is, as it would when
     // written in place.
-    if (access(FileName.c_str(), F_OK) == 0 && access(FileName.c_str(), W_OK) != 0)
+    if (access(FileName.c_str(), F_OK) == 0 && access(FileName.c_str(), W_OK) != 0) {
+        errno = EACCES;
         return false;
+    }
     const std::string Temporary = TemporaryNameFor(FileName);
     unlink(Temporary.c_str());
+    errno = 0;
     if (!WriteFlushed(Temporary, Text) || rename(Temporary.c_str(), FileName.c_str()) != 0) {
+        const int Cause = errno ? errno : EIO;
         unlink(Temporary.c_str());
+        errno = Cause;
         return false;
     }
     FlushFolder(FolderOf(FileName));

@@ -1,6 +1,7 @@
 #include "game/board/SavedGames.h"
 
 #include "game/board/GameState.h"
+#include "settings/AtomicFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -55,19 +56,6 @@ static long ReadUpTo(int Fd, uint8_t *Into, long Size) {
     return got;
 }
 
-static bool WriteAll(int Fd, const uint8_t *From, size_t Size) {
-    while (Size > 0) {
-        const ssize_t n = write(Fd, From, Size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        From += n;
-        Size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 static void EncodeGame(uint8_t *Image) {
     PutInt(Image + OffsetLevel, Level);
     PutInt(Image + OffsetRest, Rest);
@@ -78,28 +66,11 @@ static void EncodeGame(uint8_t *Image) {
     std::memcpy(Image + OffsetInside, Inside, sizeof *Inside);
 }
 
-// Writes Image to a temporary file beside Path, forces it to the card and
-// renames it over Path, so a failure never leaves a half-written save.
+// Replaces Path with Image so that a failure never leaves a half-written
+// save, then flushes the card.
 static bool WriteReplacing(const std::string &Path, const uint8_t *Image) {
-    const std::string temp = Path + ".tmp";
-    const int fd = open(temp.c_str(), O_CREAT | O_TRUNC | O_RDWR, 0666);
-    if (fd < 0) {
+    if (!ReplaceFileContent(Path, std::string_view(reinterpret_cast<const char *>(Image), SaveFileSize))) {
         ReportFailure("Unable to create file", Path, std::strerror(errno));
-        return false;
-    }
-    bool written = WriteAll(fd, Image, SaveFileSize) && fsync(fd) == 0;
-    int error = errno;
-    if (close(fd) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written && std::rename(temp.c_str(), Path.c_str()) != 0) {
-        written = false;
-        error = errno;
-    }
-    if (!written) {
-        unlink(temp.c_str());
-        ReportFailure("Unable to write file", Path, std::strerror(error));
         return false;
     }
     sync();

@@ -2,6 +2,7 @@
 
 #include "game/board/Rules.h"
 #include "game/board/SavedGames.h"
+#include "settings/AtomicFile.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,7 +124,7 @@ TEST_F(SavedGamesTest, SavingReplacesAnOldFileWholeAndLeavesNothingBeside) {
     PlaySomeGame();
     ASSERT_TRUE(SaveGame(8));
     EXPECT_EQ(ReadBytes("save/8.sav").size(), 659u);
-    EXPECT_NE(access("save/8.sav.tmp", F_OK), 0);
+    EXPECT_NE(access(TemporaryNameFor("save/8.sav").c_str(), F_OK), 0);
 }
 
 TEST_F(SavedGamesTest, LoadingGivesBackTheSavedGameWithTheGlowCleared) {
@@ -271,7 +272,7 @@ TEST_F(SavedGamesTest, ASaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
     const std::vector<uint8_t> old = ReadBytes("save/7.sav");
     Level = 99;
     // The temporary file cannot be made where a folder stands in its way.
-    ASSERT_EQ(mkdir("save/7.sav.tmp", 0777), 0);
+    ASSERT_EQ(mkdir(TemporaryNameFor("save/7.sav").c_str(), 0777), 0);
     testing::internal::CaptureStdout();
     EXPECT_FALSE(SaveGame(7));
     const std::string said = testing::internal::GetCapturedStdout();
