@@ -189,9 +189,41 @@ TEST_F(GameRun, AScriptedGameRefusesShootsUndoesAndClearsTheLevel) {
     EXPECT_EQ(CellPixelsOffBackdrop(undonePic, back, 2, 3), 0);
     EXPECT_GT(CellPixelsOffBackdrop(undonePic, back, 5, 3), 128);
     EXPECT_EQ(CellPixelsOffBackdrop(undonePic, back, 7, 3), 0);
+    SDL_Surface *level2Pic = SDL_LoadBMP((Dir + "/level2.bmp").c_str());
+    ASSERT_NE(level2Pic, nullptr);
+    EXPECT_GT(CellPixelsOffBackdrop(level2Pic, back, 5, 4), 128) << "the level message window is up";
+    SDL_FreeSurface(level2Pic);
     SDL_FreeSurface(back);
     SDL_FreeSurface(shotPic);
     SDL_FreeSurface(undonePic);
+}
+
+TEST_F(GameRun, YSavesToSlotEightAndAFailedSaveLetsTheGameGoOn) {
+    RunScript("seed 5\nupdates 60\npress 20 y\nstate 21 saved.txt\n");
+    ASSERT_EQ(Status, 0) << Err;
+    EXPECT_EQ(State("saved.txt")["Message"], "Saved");
+    EXPECT_EQ(State("saved.txt")["MessageTimer"], "14");
+    struct stat st;
+    ASSERT_EQ(stat((Dir + "/save/8.sav").c_str(), &st), 0);
+    EXPECT_EQ(st.st_size, SaveFileSize);
+
+    // Without a save folder the save fails, and says so, but play goes on.
+    std::system(("rm -rf '" + Dir + "/save'").c_str());
+    RunScript("seed 5\nupdates 60\npress 20 y\nstate 21 failed.txt\nstate 50 later.txt\n");
+    ASSERT_EQ(Status, 0) << Err;
+    EXPECT_EQ(State("failed.txt")["Message"], "Save failed");
+    EXPECT_NE(Out.find("save/8.sav"), std::string::npos) << "the reason goes to standard output";
+    EXPECT_EQ(State("later.txt")["Level"], "1");
+}
+
+TEST_F(GameRun, AMissingFontStopsStartUpNamingIt) {
+    // A data folder of its own that lacks the font.
+    ASSERT_EQ(unlink((Dir + "/data").c_str()), 0);
+    mkdir((Dir + "/data").c_str(), 0755);
+    Run(RealGame);
+    EXPECT_EQ(Status, 1);
+    EXPECT_NE(Err.find("data/elegance.ttf"), std::string::npos) << Err;
+    EXPECT_EQ(Out.find("Subsystems init"), std::string::npos);
 }
 
 TEST_F(GameRun, ASettingThatIsNoNumberEndsStartUpWithStatusOne) {
