@@ -1,7 +1,7 @@
 // The battery level from sample files and from a stand-in power-supply folder.
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "device/GP2Xjoy.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <thread>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "device/GP2Xjoy.h"
 
 namespace {

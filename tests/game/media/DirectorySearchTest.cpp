@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <dirent.h>
 #include <fstream>
 #include <set>
@@ -11,17 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct TempFolder {
-    std::string Path;
-    TempFolder() {
-        char name[] = "/tmp/zantro-search-XXXXXX";
-        Path = mkdtemp(name);
-    }
-    ~TempFolder() { std::system(("rm -rf '" + Path + "'").c_str()); }
-    void File(const std::string &Name) const { std::ofstream(Path + "/" + Name) << "x"; }
-    void Folder(const std::string &Name) const { mkdir((Path + "/" + Name).c_str(), 0755); }
-};
 
 std::set<std::string> Names(const std::vector<TSearchEntry> &Entries) {
     std::set<std::string> names;
@@ -46,19 +37,19 @@ TEST(MatchesPattern, WildcardsAndCase) {
 }
 
 TEST(FindFiles, MaskLeavesOutHiddenFoldersAndDevices) {
-    TempFolder dir;
-    dir.File("plain.txt");
-    dir.File(".hidden");
-    dir.Folder("sub");
-    symlink("/nonexistent/target", (dir.Path + "/broken").c_str());
-    symlink("/dev/null", (dir.Path + "/device").c_str());
+    TTempFolder dir;
+    dir.Write("plain.txt", "x");
+    dir.Write(".hidden", "x");
+    dir.MakeFolder("sub");
+    symlink("/nonexistent/target", (dir.Path.string() + "/broken").c_str());
+    symlink("/dev/null", (dir.Path.string() + "/device").c_str());
 
-    EXPECT_EQ(Names(FindFiles(dir.Path + "/*", 0)), (std::set<std::string>{"plain.txt"}));
-    EXPECT_EQ(Names(FindFiles(dir.Path + "/*", faDirectory)),
+    EXPECT_EQ(Names(FindFiles(dir.Path.string() + "/*", 0)), (std::set<std::string>{"plain.txt"}));
+    EXPECT_EQ(Names(FindFiles(dir.Path.string() + "/*", faDirectory)),
               (std::set<std::string>{"plain.txt", "sub", ".", ".."}));
-    EXPECT_EQ(Names(FindFiles(dir.Path + "/*", faAnyFile)),
+    EXPECT_EQ(Names(FindFiles(dir.Path.string() + "/*", faAnyFile)),
               (std::set<std::string>{"plain.txt", ".hidden", "sub", ".", "..", "device"}));
-    for (const auto &e : FindFiles(dir.Path + "/*", faAnyFile)) {
+    for (const auto &e : FindFiles(dir.Path.string() + "/*", faAnyFile)) {
         EXPECT_TRUE(e.Attr & faArchive);
         EXPECT_EQ(e.Name == "sub" || e.Name == "." || e.Name == "..", (e.Attr & faDirectory) != 0) << e.Name;
         EXPECT_EQ(e.Name == ".hidden", (e.Attr & faHidden) != 0) << e.Name;
@@ -67,17 +58,17 @@ TEST(FindFiles, MaskLeavesOutHiddenFoldersAndDevices) {
 }
 
 TEST(FindFiles, KeepsTheListingOrder) {
-    TempFolder dir;
+    TTempFolder dir;
     for (const char *n : {"d.sav", "a.sav", "c.sav", "b.sav"})
-        dir.File(n);
+        dir.Write(n, "x");
     std::vector<std::string> listed;
-    DIR *d = opendir(dir.Path.c_str());
+    DIR *d = opendir(dir.Path.string().c_str());
     while (const dirent *e = readdir(d))
         if (MatchesPattern(e->d_name, "*.sav"))
             listed.push_back(e->d_name);
     closedir(d);
     std::vector<std::string> found;
-    for (const auto &e : FindFiles(dir.Path + "/*.sav", faAnyFile))
+    for (const auto &e : FindFiles(dir.Path.string() + "/*.sav", faAnyFile))
         found.push_back(e.Name);
     EXPECT_EQ(found, listed);
 }

@@ -7,6 +7,8 @@
 #include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -17,17 +19,6 @@
 #include <vector>
 
 namespace {
-
-struct TempFolder {
-    std::string Path;
-    TempFolder() {
-        char name[] = "/tmp/zantro-music-XXXXXX";
-        Path = mkdtemp(name);
-    }
-    ~TempFolder() { std::system(("rm -rf '" + Path + "'").c_str()); }
-    void File(const std::string &Name) const { std::ofstream(Path + "/" + Name) << "x"; }
-    void Folder(const std::string &Name) const { mkdir((Path + "/" + Name).c_str(), 0755); }
-};
 
 // A short silent song: a 16-bit stereo WAV encoded to Ogg Vorbis by oggenc.
 void WriteWav(const std::string &Path, int Milliseconds) {
@@ -61,14 +52,14 @@ TEST(Music, ExtensionMustBeExactlyOggOrMp3) {
 }
 
 TEST(Music, SongListTakesMusicEntriesInListingOrder) {
-    TempFolder dir;
+    TTempFolder dir;
     for (const char *n : {"b.ogg", "a.mp3", "c.OGG", "notes.txt"})
-        dir.File(n);
-    dir.Folder("x.mp3");
-    PathMusic = dir.Path;
+        dir.Write(n, "x");
+    dir.MakeFolder("x.mp3");
+    PathMusic = dir.Path.string();
 
     std::vector<std::string> expected;
-    for (const auto &e : FindFiles(dir.Path + "/*", faAnyFile))
+    for (const auto &e : FindFiles(dir.Path.string() + "/*", faAnyFile))
         if (e.Name == "b.ogg" || e.Name == "a.mp3" || e.Name == "x.mp3")
             expected.push_back(e.Name);
 
@@ -77,7 +68,7 @@ TEST(Music, SongListTakesMusicEntriesInListingOrder) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "SongList.Count 3\n");
     EXPECT_EQ(SongList, expected);
 
-    PathMusic = dir.Path + "/missing";
+    PathMusic = dir.Path.string() + "/missing";
     testing::internal::CaptureStdout();
     BuildSongList();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "SongList.Count 0\n");
@@ -85,37 +76,37 @@ TEST(Music, SongListTakesMusicEntriesInListingOrder) {
 }
 
 TEST(Music, ScanFindsMusicFoldersDeepestFirstAndSkipsDotFolders) {
-    TempFolder card;
-    card.Folder("a");
-    card.Folder("a/b");
-    card.Folder(".hide");
-    card.Folder("c");
-    card.File("a/b/s.ogg");
-    card.File("a/t.mp3");
-    card.File(".hide/u.ogg");
+    TTempFolder card;
+    card.MakeFolder("a");
+    card.MakeFolder("a/b");
+    card.MakeFolder(".hide");
+    card.MakeFolder("c");
+    card.Write("a/b/s.ogg", "x");
+    card.Write("a/t.mp3", "x");
+    card.Write(".hide/u.ogg", "x");
     std::vector<std::string> list;
-    ScanMusicDirs(card.Path, list);
-    EXPECT_EQ(list, (std::vector<std::string>{card.Path + "/a/b", card.Path + "/a"}));
+    ScanMusicDirs(card.Path.string(), list);
+    EXPECT_EQ(list, (std::vector<std::string>{card.Path.string() + "/a/b", card.Path.string() + "/a"}));
 }
 
 TEST(Music, ScanSurvivesALinkBackToAnAncestor) {
-    TempFolder card;
-    card.Folder("a");
-    card.File("a/s.ogg");
-    symlink(card.Path.c_str(), (card.Path + "/a/loop").c_str());
+    TTempFolder card;
+    card.MakeFolder("a");
+    card.Write("a/s.ogg", "x");
+    symlink(card.Path.string().c_str(), (card.Path.string() + "/a/loop").c_str());
     std::vector<std::string> list;
-    ScanMusicDirs(card.Path, list);
-    EXPECT_EQ(list, (std::vector<std::string>{card.Path + "/a"}));
+    ScanMusicDirs(card.Path.string(), list);
+    EXPECT_EQ(list, (std::vector<std::string>{card.Path.string() + "/a"}));
 }
 
 class MusicPlayback : public testing::Test {
   protected:
-    TempFolder Dir;
+    TTempFolder Dir;
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0);
         ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 256), 0);
         Mix_HookMusicFinished(MusicFinished);
-        PathMusic = Dir.Path;
+        PathMusic = Dir.Path.string();
         SongIndex = 0;
     }
     void TearDown() override {
@@ -145,7 +136,7 @@ class MusicPlayback : public testing::Test {
 
 TEST_F(MusicPlayback, SongsFollowOneAnotherAndWrapAround) {
     for (const char *n : {"1.ogg", "2.ogg", "3.ogg"})
-        WriteSong(Dir.Path + "/" + n, 60);
+        WriteSong(Dir.Path.string() + "/" + n, 60);
     testing::internal::CaptureStdout();
     BuildSongList();
     testing::internal::GetCapturedStdout();
@@ -160,7 +151,7 @@ TEST_F(MusicPlayback, SongsFollowOneAnotherAndWrapAround) {
 }
 
 TEST_F(MusicPlayback, RebuiltShorterListPlaysFromItsStart) {
-    WriteSong(Dir.Path + "/only.ogg", 2000);
+    WriteSong(Dir.Path.string() + "/only.ogg", 2000);
     testing::internal::CaptureStdout();
     BuildSongList();
     testing::internal::GetCapturedStdout();
@@ -171,7 +162,7 @@ TEST_F(MusicPlayback, RebuiltShorterListPlaysFromItsStart) {
 }
 
 TEST_F(MusicPlayback, UnloadableSongStaysSilent) {
-    Dir.Folder("folder.ogg");
+    Dir.MakeFolder("folder.ogg");
     testing::internal::CaptureStdout();
     BuildSongList();
     testing::internal::GetCapturedStdout();

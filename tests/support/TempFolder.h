@@ -11,7 +11,7 @@ struct TTempFolder {
     std::filesystem::path Path;
 
     TTempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zantro-device-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "zantro-test-XXXXXX").string();
         if (mkdtemp(pattern.data())) {
             Path = pattern;
         }
@@ -29,4 +29,11 @@ struct TTempFolder {
         std::ofstream(file, std::ios::binary) << Bytes;
         return file.string();
     }
+    std::string MakeFolder(const std::string &Name) const {
+        const std::filesystem::path folder = Path / Name;
+        std::filesystem::create_directories(folder);
+        return folder.string();
+    }
+    // Path / Name as a string.
+    std::string operator/(const std::string &Name) const { return (Path / Name).string(); }
 };
