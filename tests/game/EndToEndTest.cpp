@@ -127,7 +127,63 @@ void WriteStartingGame(const std::string &Dir) {
     ASSERT_TRUE(saved);
 }
 
+// Level 4 with seven colours: the outer ring full but for (1, 5), in a
+// checkerboard of two colours (so no group can form), one block at (2, 5),
+// and a block of the missing cell's colour waiting on the left side, lane 5.
+void WriteNearlyLostGame(const std::string &Dir) {
+    AllocateBoardBuffers();
+    Level = 4;
+    Colors = 7;
+    Rest = 36;
+    Step = 9;
+    NextColors[1] = NextColors[2] = NextColors[3] = 3;
+    for (int s = 1; s <= 4; ++s)
+        for (int l = 1; l <= 10; ++l)
+            for (int d = 1; d <= 3; ++d)
+                Outside->Slot(s, l, d) = {3, 0};
+    Outside->Slot(1, 5, 1).Color = 0;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            const bool ring = x == 1 || x == 10 || y == 1 || y == 10;
+            const bool filled = (ring && !(x == 1 && y == 5)) || (x == 2 && y == 5);
+            Inside->Cell(x, y) = {static_cast<uint8_t>((x + y) % 2), 0, static_cast<uint8_t>(!filled), 0};
+        }
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(Dir.c_str()), 0);
+    const bool saved = SaveGame(2);
+    ASSERT_EQ(chdir(cwd), 0);
+    FreeBoardBuffers();
+    ASSERT_TRUE(saved);
+}
+
 } // namespace
+
+TEST_F(GameRun, AFullRingEndsTheGameAndLevelOneBeginsAgain) {
+    WriteNearlyLostGame(Dir);
+    RunScript("seed 11\nload 2\nupdates 80\n"
+              "press 20 left\npress 22 down\npress 24 down\npress 26 down\npress 28 down\n"
+              "press 30 right\npress 32 right\npress 36 b\n"
+              "state 37 shot.txt\nstate 38 over.txt\nstate 52 stillover.txt\nstate 53 restarted.txt\n");
+    ASSERT_EQ(Status, 0) << Err;
+    auto shot = State("shot.txt");
+    EXPECT_EQ(shot["Cursor"], "1 5 1");
+    EXPECT_EQ(shot["Row5"].substr(0, 4), "0>1o");
+    EXPECT_EQ(shot["GameOverTimer"], "0");
+
+    auto over = State("over.txt");
+    EXPECT_EQ(over["GameOverTimer"], "15") << "the ring is tested once everything rests";
+    EXPECT_EQ(over["Rest"], "37");
+    EXPECT_EQ(State("stillover.txt")["GameOverTimer"], "1");
+    EXPECT_EQ(State("stillover.txt")["Level"], "4");
+
+    auto restarted = State("restarted.txt");
+    EXPECT_EQ(restarted["GameOverTimer"], "0");
+    EXPECT_EQ(restarted["Level"], "1");
+    EXPECT_EQ(restarted["Colors"], "5") << "a new game has the configured colours";
+    EXPECT_EQ(restarted["Step"], "0");
+    EXPECT_EQ(restarted["Message"], "Level   1");
+}
 
 TEST_F(GameRun, NormalStartWritesItsProgressLinesInOrder) {
     RunScript("updates 3\n");
