@@ -20,7 +20,8 @@ void TakeStep() {
         DownMask = Script[Taken].Down;
         ++Taken;
     } else {
-        Ticks += TicksPastEnd;
+        // The clock wraps like SDL's own does, without signed overflow.
+        Ticks = static_cast<int32_t>(static_cast<uint32_t>(Ticks) + TicksPastEnd);
         DownMask = 0;
     }
 }

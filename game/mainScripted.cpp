@@ -8,7 +8,9 @@
 //   seed S                 every new level is seeded with S
 //   pace MS                each frame sleeps MS real milliseconds (default 0)
 //   load SLOT              after start-up, load save/SLOT.sav and redraw
-//   updates N              the script lasts N updates (START is pressed at the last)
+//   updates N              the script lasts N updates (START is pressed at the
+//                          last; a few presses of A and START after it close
+//                          any screen still open and end the game)
 //   press N BUTTON...      the buttons are down at update N only (names below)
 //   hold N M BUTTON...     the buttons are down from update N to M
 //   screenshot N FILE      writes the screen as a BMP just before update N
@@ -98,6 +100,14 @@ std::vector<TButtonStep> ReadScript(const char *Path) {
     if (down.empty())
         down.resize(1, 0);
     down.back() |= 1u << 8; // START at the end ends the run
+    // A screen left open ignores START: A, released and pressed again, closes
+    // every one of them, and START then ends the game.
+    for (int i = 0; i < 8; ++i) {
+        down.push_back(1u << 12);
+        down.push_back(0);
+        down.push_back(1u << 8);
+        down.push_back(0);
+    }
     std::vector<TButtonStep> steps;
     for (size_t i = 0; i < down.size(); ++i)
         steps.push_back({static_cast<int32_t>(3000 + 40 * i), down[i]});
@@ -154,6 +164,10 @@ void ScriptedDelay(uint32_t Ms) {
             DrawAll();
     }
     Snapshot(ScriptedStepsTaken());
+    // A script used up where START could not act (the power-save wait takes
+    // every step until SELECT) still ends the run.
+    if (ScriptedButtonsDone())
+        Quit = true;
     if (PaceMs)
         SDL_Delay(PaceMs);
 }

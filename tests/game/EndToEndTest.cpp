@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <map>
+#include <random>
 #include <sstream>
 #include <stdlib.h>
 #include <string>
@@ -296,4 +297,23 @@ TEST_F(GameRun, AnIncompleteSkinStopsStartUpNamingThePicture) {
     EXPECT_EQ(Status, 1);
     EXPECT_NE(Err.find("pics/nosuchskin/top.bmp"), std::string::npos) << Err;
     EXPECT_EQ(Out.find("Images loaded"), std::string::npos);
+}
+
+// Long runs of random presses over every button but START: menu, screens,
+// saves, options, power save and play in any order must never crash.
+TEST_F(GameRun, RandomPlaySurvivesEveryScreen) {
+    const char *const names[] = {"up", "upleft", "left", "downleft", "down", "downright", "right", "upright",
+                                 "select", "l", "r", "a", "b", "x", "y", "volup", "voldown", "click",
+                                 "b", "b", "a", "left", "right", "up", "down"};
+    for (uint32_t seed : {1u, 2u, 3u}) {
+        std::mt19937 random(seed);
+        std::ostringstream script;
+        script << "seed " << seed << "\nupdates 3000\n";
+        for (int update = 10; update < 2990; update += 3)
+            if (random() % 5 < 3)
+                script << "press " << update << ' ' << names[random() % std::size(names)] << '\n';
+        RunScript(script.str());
+        EXPECT_EQ(Status, 0) << "seed " << seed << "\n" << Err;
+        EXPECT_NE(Out.find("Main circle"), std::string::npos);
+    }
 }
