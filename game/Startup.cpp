@@ -122,9 +122,9 @@ void Init() {
         PlayNextSong();
     Progress("Subsystems init");
 
-    std::string missing;
-    if (!LoadImages(&missing))
-        throw EStartupError("Cannot load the skin picture \"" + missing + "\"");
+    std::string failure; // names the picture that could not be loaded
+    if (!LoadImages(&failure))
+        throw EStartupError(failure);
     Progress("Images loaded");
 
     AllocateBoardBuffers();
