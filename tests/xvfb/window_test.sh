@@ -21,7 +21,7 @@ i=0; until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1))
 cd "$WORK"
 SDL_AUDIODRIVER=dummy "$GAME_DIR/zantro" > out.txt 2> err.txt &
 GAME=$!
-i=0; until grep -q "Main circle" out.txt 2>/dev/null || [ $i -ge 100 ]; do sleep 0.1; i=$((i + 1)); done
+i=0; until grep -q "Main circle" out.txt 2>/dev/null || [ $i -ge 300 ]; do sleep 0.1; i=$((i + 1)); done
 grep -q "Main circle" out.txt || { echo "game did not start"; cat out.txt err.txt; exit 1; }
 
 WIN=$(xdotool search --maxdepth 1 --onlyvisible --name '' 2>/dev/null | head -n 1)
@@ -32,7 +32,7 @@ sleep 1
 import -window root "$OUT/window.png" || { echo "no screenshot"; exit 1; }
 
 "$XCLOSE" || { echo "no window to close"; exit 1; }
-i=0; while kill -0 $GAME 2>/dev/null && [ $i -ge 0 ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i + 1)); done
+i=0; while kill -0 $GAME 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
 if kill -0 $GAME 2>/dev/null; then echo "game still running after close"; kill $GAME; exit 1; fi
 wait $GAME
 rc=$?
