@@ -33,7 +33,7 @@ import -window root "$OUT/window.png" || { echo "no screenshot"; exit 1; }
 
 "$XCLOSE" || { echo "no window to close"; exit 1; }
 i=0; while kill -0 $GAME 2>/dev/null && [ $i -lt 300 ]; do sleep 0.1; i=$((i + 1)); done
-if kill -0 $GAME 2>/dev/null; then echo "game still running after close"; kill $GAME; exit 1; fi
+if kill -0 $GAME 2>/dev/null; then echo "game still running after close"; kill -9 $GAME; exit 1; fi
 wait $GAME
 rc=$?
 [ $rc -eq 0 ] || { echo "game ended with status $rc"; cat err.txt; exit 1; }
