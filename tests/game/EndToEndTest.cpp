@@ -7,6 +7,9 @@
 #include <SDL/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
@@ -42,17 +45,15 @@ std::vector<std::string> Lines(const std::string &Text) {
 // A working folder with the game's data linked in and a save folder of its own.
 class GameRun : public testing::Test {
   protected:
-    std::string Dir, Out, Err;
+    TTempFolder Work;
+    std::string Dir = Work.Path.string(), Out, Err;
     int Status = -1;
 
     void SetUp() override {
-        char name[] = "/tmp/zantro-e2e-XXXXXX";
-        Dir = mkdtemp(name);
         for (const char *d : {"pics", "sound", "data"})
             ASSERT_EQ(symlink((GameDir + "/" + d).c_str(), (Dir + "/" + d).c_str()), 0);
         mkdir((Dir + "/save").c_str(), 0755);
     }
-    void TearDown() override { std::system(("rm -rf '" + Dir + "'").c_str()); }
 
     void Run(const std::string &Program, const std::string &Args = "") {
         const std::string cmd = "cd '" + Dir + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + Program +
@@ -100,48 +101,54 @@ int CellPixelsOffBackdrop(SDL_Surface *Shot, SDL_Surface *Back, int X, int Y) {
     return differing;
 }
 
-// Level 1 with two resting blocks of colour 1 at (5, 3) and (6, 3), and a
-// block of colour 1 waiting in slot 1 of the left side's lane 3.
-void WriteStartingGame(const std::string &Dir) {
+// A game of Level with Colors colours, every queue slot and the preview
+// holding QueueColor and the board empty, for a test to shape further.
+void StartGameImage(int32_t GameLevel, int32_t GameColors, uint8_t QueueColor) {
     AllocateBoardBuffers();
-    Level = 1;
-    Colors = 5;
-    Rest = 2;
+    Level = GameLevel;
+    Colors = GameColors;
     Step = 0;
-    NextColors[1] = NextColors[2] = NextColors[3] = 4;
+    NextColors[1] = NextColors[2] = NextColors[3] = QueueColor;
     for (int s = 1; s <= 4; ++s)
         for (int l = 1; l <= 10; ++l)
             for (int d = 1; d <= 3; ++d)
-                Outside->Slot(s, l, d) = {4, 0};
-    Outside->Slot(1, 3, 1).Color = 1;
+                Outside->Slot(s, l, d) = {QueueColor, 0};
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
             Inside->Cell(x, y) = {0, 0, 1, 0};
-    Inside->Cell(5, 3) = {1, 0, 0, 0};
-    Inside->Cell(6, 3) = {1, 0, 0, 0};
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    ASSERT_EQ(chdir(Dir.c_str()), 0);
-    const bool saved = SaveGame(1);
-    ASSERT_EQ(chdir(cwd), 0);
+}
+
+// Saves the game into Slot of the working folder Dir, then drops the buffers.
+void SaveGameImage(const std::string &Dir, int32_t Slot) {
+    int32_t blocks = 0;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y)
+            blocks += !Inside->Cell(x, y).Empty;
+    Rest = blocks;
+    const auto home = std::filesystem::current_path();
+    std::filesystem::current_path(Dir);
+    const bool saved = SaveGame(Slot);
+    std::filesystem::current_path(home);
     FreeBoardBuffers();
     ASSERT_TRUE(saved);
+}
+
+// Level 1 with two resting blocks of colour 1 at (5, 3) and (6, 3), and a
+// block of colour 1 waiting in slot 1 of the left side's lane 3.
+void WriteStartingGame(const std::string &Dir) {
+    StartGameImage(1, 5, 4);
+    Outside->Slot(1, 3, 1).Color = 1;
+    Inside->Cell(5, 3) = {1, 0, 0, 0};
+    Inside->Cell(6, 3) = {1, 0, 0, 0};
+    SaveGameImage(Dir, 1);
 }
 
 // Level 4 with seven colours: the outer ring full but for (1, 5), in a
 // checkerboard of two colours (so no group can form), one block at (2, 5),
 // and a block of the missing cell's colour waiting on the left side, lane 5.
 void WriteNearlyLostGame(const std::string &Dir) {
-    AllocateBoardBuffers();
-    Level = 4;
-    Colors = 7;
-    Rest = 36;
+    StartGameImage(4, 7, 3);
     Step = 9;
-    NextColors[1] = NextColors[2] = NextColors[3] = 3;
-    for (int s = 1; s <= 4; ++s)
-        for (int l = 1; l <= 10; ++l)
-            for (int d = 1; d <= 3; ++d)
-                Outside->Slot(s, l, d) = {3, 0};
     Outside->Slot(1, 5, 1).Color = 0;
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
@@ -149,13 +156,7 @@ void WriteNearlyLostGame(const std::string &Dir) {
             const bool filled = (ring && !(x == 1 && y == 5)) || (x == 2 && y == 5);
             Inside->Cell(x, y) = {static_cast<uint8_t>((x + y) % 2), 0, static_cast<uint8_t>(!filled), 0};
         }
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    ASSERT_EQ(chdir(Dir.c_str()), 0);
-    const bool saved = SaveGame(2);
-    ASSERT_EQ(chdir(cwd), 0);
-    FreeBoardBuffers();
-    ASSERT_TRUE(saved);
+    SaveGameImage(Dir, 2);
 }
 
 } // namespace
@@ -265,7 +266,7 @@ TEST_F(GameRun, YSavesToSlotEightAndAFailedSaveLetsTheGameGoOn) {
     EXPECT_EQ(st.st_size, SaveFileSize);
 
     // Without a save folder the save fails, and says so, but play goes on.
-    std::system(("rm -rf '" + Dir + "/save'").c_str());
+    std::filesystem::remove_all(Dir + "/save");
     RunScript("seed 5\nupdates 60\npress 20 y\nstate 21 failed.txt\nstate 50 later.txt\n");
     ASSERT_EQ(Status, 0) << Err;
     EXPECT_EQ(State("failed.txt")["Message"], "Save failed");

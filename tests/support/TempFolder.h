@@ -37,3 +37,20 @@ struct TTempFolder {
     // Path / Name as a string.
     std::string operator/(const std::string &Name) const { return (Path / Name).string(); }
 };
+
+// A fresh temporary folder that is the working directory while it lives;
+// the old working directory comes back before the folder is removed.
+struct TWorkFolder {
+    TTempFolder Temp;
+    std::filesystem::path Home = std::filesystem::current_path();
+
+    TWorkFolder() { std::filesystem::current_path(Temp.Path); }
+    ~TWorkFolder() {
+        std::error_code ignored;
+        std::filesystem::current_path(Home, ignored);
+    }
+    TWorkFolder(const TWorkFolder &) = delete;
+    TWorkFolder &operator=(const TWorkFolder &) = delete;
+
+    std::string Path() const { return Temp.Path.string(); }
+};

@@ -9,12 +9,14 @@
 #include "game/board/GameState.h"
 #include "game/draw/Draw.h"
 #include "game/media/Images.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,16 +107,12 @@ inline void NoDelay(uint32_t) {}
 
 class ListFixture : public ::testing::Test {
 protected:
-    std::string Home, Work;
+    std::optional<TWorkFolder> WorkDir;
+    std::string Work;
 
     void SetUp() override {
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        Home = cwd;
-        char name[] = "/tmp/zantro-screens-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        Work = name;
-        ASSERT_EQ(chdir(Work.c_str()), 0);
+        WorkDir.emplace();
+        Work = WorkDir->Path();
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
         Screen = SDL_SetVideoMode(320, 240, 24, 0);
         ASSERT_NE(Screen, nullptr);
@@ -145,8 +143,7 @@ protected:
         TTF_Quit();
         SDL_Quit();
         Screen = nullptr;
-        EXPECT_EQ(chdir(Home.c_str()), 0);
-        std::system(("rm -rf '" + Work + "'").c_str());
+        WorkDir.reset();
     }
 
     // One button reading per entry, each a mask of the buttons down then;

@@ -8,6 +8,7 @@
 #include "game/board/GameState.h"
 #include "game/draw/Draw.h"
 #include "game/media/Images.h"
+#include "tests/support/TempFolder.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -142,17 +144,12 @@ inline void SaveScreenshot(const std::string &Name) {
 }
 
 struct MenuFixture : ::testing::Test {
-    std::string OldDir;
+    std::optional<TWorkFolder> Work;
     std::string Folder;
 
     void SetUp() override {
-        char cwd[4096];
-        ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-        OldDir = cwd;
-        char name[] = "/tmp/zantro-menu-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        Folder = name;
-        ASSERT_EQ(chdir(Folder.c_str()), 0);
+        Work.emplace();
+        Folder = Work->Path();
         mkdir("pics", 0755);
         mkdir("pics/test", 0755);
         Skin = "test";
@@ -204,9 +201,7 @@ struct MenuFixture : ::testing::Test {
         Screen = nullptr;
         SDL_Quit();
         MenuState = MenuClosed;
-        if (chdir(OldDir.c_str()) != 0)
-            ADD_FAILURE() << "cannot return to " << OldDir;
-        std::system(("rm -rf '" + Folder + "'").c_str());
+        Work.reset();
     }
 };
 
