@@ -11,6 +11,12 @@ int32_t TicksSince(int32_t Now, int32_t Then) {
     return static_cast<int32_t>(static_cast<uint32_t>(Now) - static_cast<uint32_t>(Then));
 }
 
+// Start-up and the cursor name buttons by number; a pad with fewer buttons
+// (or none, when no joystick opened) simply lacks them.
+bool HasButton(const TJoystick &Reader, int32_t Button) {
+    return Button >= 0 && Button < Reader.NumButtons;
+}
+
 } // namespace
 
 TJoystick::TJoystick(int32_t Index) : NumButtons(0), Handle(nullptr), Held(0) {
@@ -44,13 +50,15 @@ void TJoystick::Update() {
 }
 
 void TJoystick::RestartTimer(int32_t Button) {
+    if (!HasButton(*this, Button))
+        return;
     LastTime[Button] = PortTicks();
 }
 
 void TJoystick::SetDelay(int32_t Ms, int32_t Button) {
     if (Button < 0) {
         Delay.assign(Delay.size(), Ms);
-    } else {
+    } else if (HasButton(*this, Button)) {
         Delay[Button] = Ms;
     }
 }

@@ -41,7 +41,8 @@ struct TJoystick {
 
     void Update();
     // A held Button is accepted again only after its full delay from now.
+    // A button the reader does not have is ignored.
     void RestartTimer(int32_t Button);
-    // Button below 0: every button.
+    // Button below 0: every button; a button the reader does not have is ignored.
     void SetDelay(int32_t Ms, int32_t Button);
 };

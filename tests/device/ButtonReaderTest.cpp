@@ -192,6 +192,29 @@ TEST_F(ButtonReader, NoJoystickMeansNoButtons) {
     }
 }
 
+// A pad with no buttons or only a few goes through every call the game makes
+// with fixed button numbers (start-up's delays, the cursor's and power save's
+// timer restarts) without touching a button it lacks.
+TEST_F(ButtonReader, FewButtonsTakeTheGamesFixedButtonCalls) {
+    for (int32_t reported : {-1, 0, 6}) {
+        SCOPED_TRACE(reported);
+        Play({{3000, 0xFFFFFFFFu}, {3040, 0xFFFFFFFFu}}, reported);
+        Reader->SetDelay(1000, -1);
+        for (int32_t button : {2, 6, 0, 4})
+            Reader->SetDelay(150, button);
+        for (int32_t button : {0, 2, 4, 6, int32_t{bnSelect}, int32_t{bnClick}, int32_t{bnCount}, -1})
+            Reader->RestartTimer(button);
+        Reader->Update();
+        const size_t count = reported > 0 ? static_cast<size_t>(reported) : 0;
+        ASSERT_EQ(Reader->Delay.size(), count);
+        ASSERT_EQ(Reader->LastTime.size(), count);
+        if (count == 6) {
+            EXPECT_EQ(Reader->Delay, (std::vector<int32_t>{150, 1000, 150, 1000, 150, 1000}));
+            EXPECT_EQ(Reader->Held, 0x3Fu);
+        }
+    }
+}
+
 TEST_F(ButtonReader, PastTheScriptEverythingIsUp) {
     Play({{3000, Bit(bnUp)}});
     EXPECT_EQ(ButtonPortKind(), pkScripted);
