@@ -56,13 +56,6 @@ static void ShowTimersOrStep() {
     }
 }
 
-static void SetVolume(int32_t NewVolume) {
-    if (NewVolume >= 0 && NewVolume <= 120)
-        Volume = NewVolume;
-    Mix_VolumeMusic(Volume);
-    Mix_Volume(1, Volume);
-}
-
 static void ToggleMenu() {
     if (MenuState == MenuClosed) {
         ShowPointer(0);
@@ -122,8 +115,8 @@ void ActOnButton(int32_t Button) {
     case 13: DropOrOk(); break;
     case 14: ToggleMenu(); break;
     case 15: SaveToQuickSlot(); break;
-    case 16: SetVolume(Volume + 20); break;
-    case 17: SetVolume(Volume - 20); break;
+    case 16: StepVolume(+1); break;
+    case 17: StepVolume(-1); break;
     case 18: DropOrOk(); break;
     default: break; // the diagonals do nothing
     }

@@ -68,8 +68,7 @@ void ReadConfiguration() {
 
 static void OpenAudio() {
     Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 256);
-    Mix_VolumeMusic(Volume);
-    Mix_Volume(1, Volume);
+    ApplyVolume();
 }
 
 static void PlaceCursor() {

@@ -6,6 +6,8 @@
 
 #include <SDL/SDL_mixer.h>
 
+#include <algorithm>
+
 Mix_Chunk *sndStep = nullptr;
 Mix_Chunk *sndKill = nullptr;
 Mix_Chunk *sndNoStep = nullptr;
@@ -55,6 +57,16 @@ void PlaySoundEffect(Mix_Chunk *Chunk) {
     for (TEffect &e : Effects)
         if (*e.Chunk == Chunk)
             ++e.Started;
+}
+
+void ApplyVolume() {
+    Mix_VolumeMusic(Volume);
+    Mix_Volume(EffectChannel, Volume);
+}
+
+void StepVolume(int32_t Direction) {
+    Volume = std::clamp(Volume + 20 * Direction, 0, 120);
+    ApplyVolume();
 }
 
 uint32_t EffectsStarted(const Mix_Chunk *Chunk) {

@@ -1,5 +1,6 @@
 // The option rows: gauges and folder boxes, and the edits behind them.
 #include "game/screens/OptionRows.h"
+#include "game/media/Sounds.h"
 
 #include "device/Registers.h"
 #include "game/board/GameState.h"
@@ -116,10 +117,7 @@ void EditPath(TOptionsState &State, int32_t Direction) {
 }
 
 void EditVolume(int32_t Direction) {
-    if (Direction < 0 ? Volume > 0 : Volume < 120)
-        Volume += 20 * Direction;
-    Mix_VolumeMusic(Volume);
-    Mix_Volume(1, Volume);
+    StepVolume(Direction);
     DrawGauge(orVolume, true);
 }
 
