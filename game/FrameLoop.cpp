@@ -18,12 +18,14 @@
 #include "game/media/Images.h"
 #include "game/media/Sounds.h"
 #include "game/screens/Menu.h"
+#include "settings/MyIniErrors.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 int32_t ButtonIndex = 0;
 
@@ -165,12 +167,22 @@ void MainLoop() {
     Shutdown();
 }
 
+// The whole text of an error, NUL bytes and what follows them included.
+static std::string ErrorText(const std::exception &Error) {
+    if (const auto *ini = dynamic_cast<const TMyIniError *>(&Error))
+        return ini->Message();
+    return Error.what();
+}
+
 int RunGame() {
     try {
         MainLoop();
     } catch (const std::exception &e) {
+        // The corner threads may still draw: stop them before SDL goes.
+        StopCornerThreads();
         std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", e.what());
+        const std::string text = ErrorText(e) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stderr);
         SDL_Quit();
         return 1;
     }

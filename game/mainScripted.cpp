@@ -15,6 +15,8 @@
 //   hold N M BUTTON...     the buttons are down from update N to M
 //   screenshot N FILE      writes the screen as a BMP just before update N
 //   state N FILE           writes the board state as text just before update N
+//   fail N TEXT            raises an error with TEXT just before update N, as
+//                          an error nothing catches would
 #include "device/ScriptedButtons.h"
 #include "device/VideoLock.h"
 #include "game/FrameLoop.h"
@@ -45,6 +47,7 @@ uint32_t FixedSeed = 0;
 uint32_t PaceMs = 0;
 int LoadSlot = 0;
 std::multimap<size_t, std::string> Screenshots, States;
+std::map<size_t, std::string> Failures;
 
 uint32_t ScriptSeed() { return FixedSeed; }
 
@@ -93,6 +96,10 @@ std::vector<TButtonStep> ReadScript(const char *Path) {
         } else if (verb == "screenshot" || verb == "state") {
             words >> n >> name;
             (verb == "state" ? States : Screenshots).emplace(n, name);
+        } else if (verb == "fail") {
+            words >> n >> std::ws;
+            std::getline(words, name);
+            Failures[n] = name;
         } else {
             throw std::runtime_error("unknown script line: " + line);
         }
@@ -164,6 +171,9 @@ void ScriptedDelay(uint32_t Ms) {
             DrawAll();
     }
     Snapshot(ScriptedStepsTaken());
+    const auto failure = Failures.find(ScriptedStepsTaken());
+    if (failure != Failures.end())
+        throw std::runtime_error(failure->second);
     // A script used up where START could not act (the power-save wait takes
     // every step until SELECT) still ends the run.
     if (ScriptedButtonsDone())

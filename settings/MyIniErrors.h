@@ -5,10 +5,15 @@
 #include <stdexcept>
 #include <string>
 
-// Common base of every settings-store error.
+// Common base of every settings-store error. what() stops at a NUL byte that
+// the file's text may hold; Message() keeps the whole text.
 class TMyIniError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TMyIniError(const std::string &Text) : std::runtime_error(Text), FullText(Text) {}
+    const std::string &Message() const { return FullText; }
+
+private:
+    std::string FullText;
 };
 
 // The settings file exists but could not be read and split into lines:

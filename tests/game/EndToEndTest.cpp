@@ -292,6 +292,23 @@ TEST_F(GameRun, ASettingThatIsNoNumberEndsStartUpWithStatusOne) {
     EXPECT_EQ(Out.find("Read configuration"), std::string::npos);
 }
 
+TEST_F(GameRun, ABadNumberIsPrintedWholeNulByteAndAll) {
+    std::ofstream(Dir + "/zantro.cfg") << "[Main]\nColors=1" << '\0' << "2\n";
+    Run(RealGame);
+    EXPECT_EQ(Status, 1);
+    EXPECT_NE(Err.find(std::string("\"1\0" "2\" is an invalid integer", 25)), std::string::npos) << Err;
+}
+
+// The logo and status threads draw until they are stopped: an error in the
+// middle of play stops them before SDL is shut down.
+TEST_F(GameRun, AnErrorInPlayEndsWithStatusOneAfterTheThreadsStop) {
+    RunScript("pace 5\nseed 2\nupdates 200\npress 20 b\nfail 120 broken in play\n");
+    EXPECT_EQ(Status, 1) << Err;
+    EXPECT_NE(Out.find("Main circle"), std::string::npos);
+    EXPECT_NE(Err.find("broken in play\n"), std::string::npos) << Err;
+    EXPECT_EQ(Err.find("Sanitizer"), std::string::npos) << Err;
+}
+
 TEST_F(GameRun, AnIncompleteSkinStopsStartUpNamingThePicture) {
     std::ofstream(Dir + "/zantro.cfg") << "[Main]\nSkin=nosuchskin\n";
     Run(RealGame);
