@@ -24,6 +24,9 @@ int CellY(int y) { return 19 + 17 * y; }
 
 // One queue slot from its side's sheet; pushed when Push is set.
 void DrawSlot(int Side, int Lane, int Slot, bool Push) {
+    // The slot is taken only for the four sides: there is no side 0.
+    if (Side < 1 || Side > 4)
+        return;
     const TOutsideBlock &b = Outside->Slot(Side, Lane, Slot);
     SDL_Surface *sheet = nullptr;
     int sx = 0, sy = 0, dx = 0, dy = 0, w = 0, h = 0;
@@ -40,7 +43,6 @@ void DrawSlot(int Side, int Lane, int Slot, bool Push) {
         sx = b.Color * 16, sy = b.Frame * 10, w = 16, h = 10;
         dx = 24 + 17 * Lane, dy = Side == 2 ? 34 - 11 * Slot : 197 + 11 * Slot;
         break;
-    default: return;
     }
     if (Push)
         BlitPartUpdate(sheet, Screen, sx, sy, dx, dy, w, h);

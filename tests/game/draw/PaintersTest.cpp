@@ -107,7 +107,7 @@ TEST_F(Painters, OutsideDrawsEverySlotFromItsSideSheetAndPushesNothing) {
 
 TEST_F(Painters, CursorChangePushesTheThreeSlotsOfBothLanes) {
     const struct { int PS, PL, S, L; size_t Pushed; } cases[] = {
-        {2, 1, 2, 2, 6}, {4, 7, 4, 7, 6}, {1, 10, 3, 1, 6}, {0, 5, 2, 5, 3},
+        {2, 1, 2, 2, 6}, {4, 7, 4, 7, 6}, {1, 10, 3, 1, 6}, {0, 5, 2, 5, 3}, {5, 1, 1, 1, 3},
     };
     for (const auto &c : cases) {
         Pushes.clear();
