@@ -72,11 +72,16 @@ int32_t ScriptedTicks() {
     return Ticks;
 }
 
+// Like the joystick's button-down event, only a new press ends the wait: a
+// SELECT still held from the press that began power save must go up first.
 void WaitForScriptedSelect() {
-    do {
-        if (ScriptedButtonsDone()) {
+    bool wasDown = ScriptedButtonDown(bnSelect);
+    while (!ScriptedButtonsDone()) {
+        TakeStep();
+        const bool down = ScriptedButtonDown(bnSelect);
+        if (down && !wasDown) {
             return;
         }
-        TakeStep();
-    } while (!ScriptedButtonDown(bnSelect));
+        wasDown = down;
+    }
 }

@@ -29,5 +29,6 @@ int32_t StartScriptedButtons(); // rewinds; gives the number of buttons
 int32_t PollScriptedButtons();  // takes the next step; gives its ticks
 bool ScriptedButtonDown(int32_t Button);
 int32_t ScriptedTicks();
-// Takes steps until one has SELECT down (or the script ends).
+// Takes steps until SELECT goes down anew: a SELECT still down from the last
+// step must be released first (or the script ends).
 void WaitForScriptedSelect();

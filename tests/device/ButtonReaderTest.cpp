@@ -113,6 +113,28 @@ TEST_F(ButtonReader, PowerSaveWaitThenRestartTimer) {
     EXPECT_TRUE(ScriptedButtonsDone());
 }
 
+// The wait ends on a new press of SELECT only, as the joystick's button-down
+// event does: the press that began power save, still held, does not end it.
+TEST_F(ButtonReader, PowerSaveWaitNeedsANewPress) {
+    struct TCase {
+        const char *Name;
+        const char *Downs; // SELECT per step; step 0 is the reader's update
+        size_t Taken;      // steps taken when the wait ends
+    } cases[] = {
+        {"heldThenPressedAgain", "XXXX.X.", 6},
+        {"releasedAtOnce", "X.X", 3},
+        {"upWhenTheWaitBegins", "..X", 3},
+        {"heldToTheEnd", "XXXX", 4},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Play(Pattern(bnSelect, c.Downs, 3000));
+        Reader->Update();
+        WaitForSelectPress();
+        EXPECT_EQ(ScriptedStepsTaken(), c.Taken);
+    }
+}
+
 TEST_F(ButtonReader, WaitEndsWithTheScript) {
     Play({{3000, Bit(bnSelect)}, {3040, 0}});
     Reader->Update();
