@@ -6,8 +6,8 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <set>
 #include <sys/stat.h>
 #include <utility>
 
@@ -63,26 +63,36 @@ void MusicFinished() {
     PlayNextSong();
 }
 
-// Folders already entered, by device and inode: a link back to an ancestor
-// would otherwise make the search run forever.
-using TVisited = std::set<std::pair<dev_t, ino_t>>;
+// The folders on the way down to the one being searched, by device and inode.
+// A link back to one of them would make the search run forever; a folder
+// reached again by a way that is no loop (a link beside it) is searched and
+// listed again under that path.
+using TFolderId = std::pair<dev_t, ino_t>;
+using TAncestors = std::vector<TFolderId>;
 
-static void ScanMusicDirs(const std::string &Dir, std::vector<std::string> &List, TVisited &Visited) {
+static void ScanMusicDirs(const std::string &Dir, std::vector<std::string> &List, TAncestors &Ancestors) {
     struct stat st;
-    if (stat(Dir.c_str(), &st) == 0 && !Visited.insert({st.st_dev, st.st_ino}).second)
-        return;
+    const bool known = stat(Dir.c_str(), &st) == 0;
+    if (known) {
+        const TFolderId id{st.st_dev, st.st_ino};
+        if (std::find(Ancestors.begin(), Ancestors.end(), id) != Ancestors.end())
+            return;
+        Ancestors.push_back(id);
+    }
     bool holdsMusic = false;
     for (const TSearchEntry &e : FindFiles(Dir + "/*", faAnyFile)) {
         if ((e.Attr & faDirectory) && e.Name[0] != '.')
-            ScanMusicDirs(Dir + "/" + e.Name, List, Visited);
+            ScanMusicDirs(Dir + "/" + e.Name, List, Ancestors);
         else if (IsMusicFile(e.Name))
             holdsMusic = true;
     }
+    if (known)
+        Ancestors.pop_back();
     if (holdsMusic)
         List.push_back(Dir);
 }
 
 void ScanMusicDirs(const std::string &Dir, std::vector<std::string> &List) {
-    TVisited visited;
-    ScanMusicDirs(Dir, List, visited);
+    TAncestors ancestors;
+    ScanMusicDirs(Dir, List, ancestors);
 }

@@ -110,11 +110,16 @@ void Paste(TCanvas &Dst, const TCanvas &Src, int X, int Y) {
                 Dst.At(X + x, Y + y) = Src.At(x, y);
 }
 
-void KeyOutside(TCanvas &C, const TShape &Keep, TColor Key, int X0, int Y0, int W, int H) {
+void FillOutside(TCanvas &C, const TShape &Keep, const std::function<TColor(int, int)> &Paint,
+                 int X0, int Y0, int W, int H) {
     for (int y = Y0; y < Y0 + H; ++y)
         for (int x = X0; x < X0 + W; ++x)
             if (C.Inside(x, y) && Coverage(Keep, x, y) < 0.5f)
-                C.At(x, y) = Key;
+                C.At(x, y) = Paint(x, y);
+}
+
+void KeyOutside(TCanvas &C, const TShape &Keep, TColor Key, int X0, int Y0, int W, int H) {
+    FillOutside(C, Keep, [Key](int, int) { return Key; }, X0, Y0, W, H);
 }
 
 static TTF_Font *OpenLabelFont(const std::string &FontFile, int Size) {

@@ -44,8 +44,12 @@ void Blend(TCanvas &C, int X, int Y, TColor Color, float Alpha);
 // Copies Src onto Dst at (X, Y).
 void Paste(TCanvas &Dst, const TCanvas &Src, int X, int Y);
 
-// Pixels whose coverage by Keep is below one half become Key exactly; the
-// rest stay opaque, so keyed pictures have no fringes of the key colour.
+// Pixels whose coverage by Keep is below one half take Paint(x, y); the rest
+// keep what is drawn, with the same hard edge as a keyed picture.
+void FillOutside(TCanvas &C, const TShape &Keep, const std::function<TColor(int, int)> &Paint,
+                 int X0, int Y0, int W, int H);
+// FillOutside with the key colour exactly: keyed pictures have no fringes of
+// the key colour.
 void KeyOutside(TCanvas &C, const TShape &Keep, TColor Key, int X0, int Y0, int W, int H);
 
 // Text in the given TrueType font, blended at (X, Y); returns its width.

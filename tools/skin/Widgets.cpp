@@ -22,6 +22,12 @@ TCanvas KeyedPanel(const TTheme &T, int W, int H, float Radius, TColor Top, TCol
     KeyOutside(c, body, KeyColor(), 0, 0, W, H);
     return c;
 }
+
+// The menu panel's body, shaded from its top row to its bottom one; the
+// screens of the menu stand on it.
+constexpr int MenuPanelSize = 222;
+TColor MenuPanelTop(const TTheme &T) { return Mix(T.Panel, T.PanelEdge, 0.25f); }
+TColor MenuPanelBottom(const TTheme &T) { return Scale(T.Panel, 0.7f); }
 } // namespace
 
 TCanvas Logo(const TTheme &T, const std::string &FontFile) {
@@ -90,7 +96,14 @@ TCanvas Gauge(const TTheme &T) {
     FillShape(c, knob, VerticalGradient(Rgb(255, 255, 255), T.Glow, 2, 8));
     FillShape(c, Outline(knob, 1), Scale(T.Glow, 0.5f));
     KeyOutside(c, knob, KeyColor(), 0, 0, fw, h);
-    KeyOutside(c, Union(groove, ticks), KeyColor(), fw, 0, 3 * fw, h);
+    // Frames 1 to 3 are opaque: a gauge drawn again covers the knob it showed
+    // before. Around the groove they show the menu panel as it lies behind
+    // the options screen's gauges (the panel from screen row 8, the gauges
+    // between rows 52 and 159), taken at the middle of those rows.
+    const float panelRow = (52 + 159) / 2.0f - 8 - h / 2.0f;
+    FillOutside(c, Union(groove, ticks),
+                VerticalGradient(MenuPanelTop(T), MenuPanelBottom(T), -panelRow, MenuPanelSize),
+                fw, 0, 3 * fw, h);
     return c;
 }
 
@@ -114,7 +127,7 @@ TCanvas Battery(const TTheme &T) {
 }
 
 TCanvas MenuPanel(const TTheme &T) {
-    TCanvas c = KeyedPanel(T, 222, 222, 10, Mix(T.Panel, T.PanelEdge, 0.25f), Scale(T.Panel, 0.7f));
+    TCanvas c = KeyedPanel(T, MenuPanelSize, MenuPanelSize, 10, MenuPanelTop(T), MenuPanelBottom(T));
     // a faint band behind the title row
     FillShape(c, RoundRect(10, 20, 212, 44, 5), T.PanelEdge, 0.22f);
     return c;

@@ -9,6 +9,7 @@
 
 #include "tests/support/TempFolder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -97,6 +98,49 @@ TEST(Music, ScanSurvivesALinkBackToAnAncestor) {
     std::vector<std::string> list;
     ScanMusicDirs(card.Path.string(), list);
     EXPECT_EQ(list, (std::vector<std::string>{card.Path.string() + "/a"}));
+}
+
+// Folders reached through links: a link back to a folder on the way down is
+// not followed, every other way to a music folder lists it under that path.
+// Siblings come in the file system's order, so the lists are compared sorted.
+TEST(Music, ScanListsEveryPathThatIsNoLoop) {
+    struct Link { const char *At, *To; };
+    struct Case {
+        const char *Name;
+        std::vector<const char *> Songs;
+        std::vector<Link> Links; // To is relative to the card
+        std::vector<std::string> Listed;
+    } cases[] = {
+        {"links back to a parent and to the card",
+         {"a/s.ogg", "a/b/t.mp3"}, {{"a/b/up", "a"}, {"a/b/top", ""}, {"a/self", "a"}},
+         {"a", "a/b"}},
+        {"a second way to a folder",
+         {"a/s.ogg", "a/b/t.mp3"}, {{"fav", "a"}},
+         {"a", "a/b", "fav", "fav/b"}},
+        {"two folders linking to each other",
+         {"x/s.ogg", "y/t.ogg"}, {{"x/l", "y"}, {"y/l", "x"}},
+         {"x", "x/l", "y", "y/l"}},
+        {"a link into a folder beside the way down",
+         {"a/s.ogg"}, {{"b/a", "a"}, {"a/b", "b"}},
+         {"a", "b/a"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTempFolder card;
+        const std::string root = card.Path.string();
+        for (const char *song : c.Songs)
+            card.Write(song, "x");
+        for (const Link &l : c.Links) {
+            card.MakeFolder(std::filesystem::path(l.At).parent_path().string());
+            ASSERT_EQ(symlink((root + "/" + l.To).c_str(), (root + "/" + l.At).c_str()), 0) << l.At;
+        }
+        std::vector<std::string> list, expected;
+        ScanMusicDirs(root, list);
+        for (const std::string &f : c.Listed)
+            expected.push_back(root + "/" + f);
+        std::sort(list.begin(), list.end());
+        EXPECT_EQ(list, expected);
+    }
 }
 
 class MusicPlayback : public testing::Test {
