@@ -13,21 +13,30 @@ std::function<TColor(int, int)> VerticalGradient(TColor Top, TColor Bottom, floa
 }
 
 // A keyed panel: rounded body with a light rim, key colour outside.
-TCanvas KeyedPanel(const TTheme &T, int W, int H, float Radius, TColor Top, TColor Bottom) {
+TCanvas KeyedPanel(const TTheme &T, int W, int H, float Radius, const std::function<TColor(int, int)> &Shade) {
     TCanvas c(W, H, T.PanelEdge);
     const TShape body = RoundRect(0, 0, W, H, Radius);
-    FillShape(c, body, VerticalGradient(Top, Bottom, 0, H));
+    FillShape(c, body, Shade);
     FillShape(c, Outline(body, 1.5f), T.PanelEdge);
     FillShape(c, Outline(RoundRect(1.5f, 1.5f, W - 1.5f, H - 1.5f, Radius - 1), 1), Mix(T.PanelEdge, Rgb(255, 255, 255), 0.3f), 0.4f);
     KeyOutside(c, body, KeyColor(), 0, 0, W, H);
     return c;
 }
 
-// The menu panel's body, shaded from its top row to its bottom one; the
-// screens of the menu stand on it.
-constexpr int MenuPanelSize = 222;
+// The menu panel's body, on which the screens of the menu stand: shaded from
+// its top row down to the options' gauges, flat behind them (panel rows 44
+// to 163, screen rows 52 to 171), shaded again below. The gauge picture is
+// one strip for every row, so only a flat band lets it match the panel.
+constexpr int MenuPanelSize = 222, GaugeBandTop = 44, GaugeBandBottom = 164;
 TColor MenuPanelTop(const TTheme &T) { return Mix(T.Panel, T.PanelEdge, 0.25f); }
 TColor MenuPanelBottom(const TTheme &T) { return Scale(T.Panel, 0.7f); }
+TColor MenuPanelBand(const TTheme &T) { return Mix(MenuPanelTop(T), MenuPanelBottom(T), 0.5f); }
+std::function<TColor(int, int)> MenuPanelShade(const TTheme &T) {
+    const auto above = VerticalGradient(MenuPanelTop(T), MenuPanelBand(T), 0, GaugeBandTop);
+    const auto below = VerticalGradient(MenuPanelBand(T), MenuPanelBottom(T), GaugeBandBottom,
+                                        MenuPanelSize - GaugeBandBottom);
+    return [=](int x, int y) { return y < GaugeBandTop ? above(x, y) : below(x, y); };
+}
 } // namespace
 
 TCanvas Logo(const TTheme &T, const std::string &FontFile) {
@@ -62,7 +71,7 @@ TCanvas Spot(const TTheme &T) {
 }
 
 TCanvas Window(const TTheme &T) {
-    TCanvas c = KeyedPanel(T, 171, 56, 8, Mix(T.Panel, T.PanelEdge, 0.35f), Scale(T.Panel, 0.8f));
+    TCanvas c = KeyedPanel(T, 171, 56, 8, VerticalGradient(Mix(T.Panel, T.PanelEdge, 0.35f), Scale(T.Panel, 0.8f), 0, 56));
     return c;
 }
 
@@ -97,13 +106,10 @@ TCanvas Gauge(const TTheme &T) {
     FillShape(c, Outline(knob, 1), Scale(T.Glow, 0.5f));
     KeyOutside(c, knob, KeyColor(), 0, 0, fw, h);
     // Frames 1 to 3 are opaque: a gauge drawn again covers the knob it showed
-    // before. Around the groove they show the menu panel as it lies behind
-    // the options screen's gauges (the panel from screen row 8, the gauges
-    // between rows 52 and 159), taken at the middle of those rows.
-    const float panelRow = (52 + 159) / 2.0f - 8 - h / 2.0f;
-    FillOutside(c, Union(groove, ticks),
-                VerticalGradient(MenuPanelTop(T), MenuPanelBottom(T), -panelRow, MenuPanelSize),
-                fw, 0, 3 * fw, h);
+    // before. Around the groove they show the menu panel's flat band, which
+    // lies behind every gauge of the options screen.
+    const TColor band = MenuPanelBand(T);
+    FillOutside(c, Union(groove, ticks), [band](int, int) { return band; }, fw, 0, 3 * fw, h);
     return c;
 }
 
@@ -127,7 +133,7 @@ TCanvas Battery(const TTheme &T) {
 }
 
 TCanvas MenuPanel(const TTheme &T) {
-    TCanvas c = KeyedPanel(T, MenuPanelSize, MenuPanelSize, 10, MenuPanelTop(T), MenuPanelBottom(T));
+    TCanvas c = KeyedPanel(T, MenuPanelSize, MenuPanelSize, 10, MenuPanelShade(T));
     // a faint band behind the title row
     FillShape(c, RoundRect(10, 20, 212, 44, 5), T.PanelEdge, 0.22f);
     return c;

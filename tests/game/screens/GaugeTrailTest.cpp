@@ -117,3 +117,30 @@ TEST_F(GaugeTrail, AMovedMarkerLeavesTheScreenAsAFreshDrawingAtItsNewPlace) {
         }
     }
 }
+
+// The strip's ground around the groove is the panel itself: its top and
+// bottom rows, away from the marker, show what the menu picture shows there.
+TEST_F(GaugeTrail, TheStripBlendsIntoThePanelOnEveryRow) {
+    for (const char *skin : {"default", "ember"}) {
+        Skin = skin;
+        ASSERT_TRUE(LoadImages()) << skin;
+        Ground();
+        const TShot ground = Shot();
+        for (const TGaugeRow &g : GaugeRows) {
+            DrawFresh(g.Row, 0); // the marker at position 1, around x 130
+            // The strip: at x 120, 12 rows high, 10 pixels per position and one more.
+            const int stripY = 52 + 19 * (g.Row - orColors), stripW = 10 * (g.Steps + 1);
+            const int bpp = Screen->format->BytesPerPixel;
+            const TShot now = Shot();
+            int differing = 0;
+            for (int y : {stripY, stripY + 11})
+                for (int x = 120; x < 120 + stripW; ++x) {
+                    if (x >= 121 && x <= 139)
+                        continue;
+                    const size_t at = static_cast<size_t>(y) * Screen->pitch + static_cast<size_t>(x) * bpp;
+                    differing += std::memcmp(&now[at], &ground[at], bpp) != 0;
+                }
+            EXPECT_EQ(differing, 0) << skin << ", row " << g.Row;
+        }
+    }
+}
