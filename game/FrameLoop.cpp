@@ -82,8 +82,12 @@ static void SaveToQuickSlot() {
 }
 
 static void PowerSave() {
-    if (MusicPlaying())
-        Mix_HaltMusic();
+    {
+        // Under the hook's lock, so a song that ends here is not followed by the next.
+        TMusicLock lock;
+        if (MusicPlaying())
+            Mix_HaltMusic();
+    }
     StopLogoThread();
     StopStatusThread();
     StartBlinkThread();
