@@ -83,6 +83,10 @@ bool SaveGame(int32_t Slot) {
     return WriteReplacing(SaveFilePath(Slot), image);
 }
 
+// The highest level and step count a save may hold: far above any game
+// played, and low enough that play from there never overflows them.
+constexpr int32_t MaxCounter = 1000000000;
+
 static bool ColorInPlay(uint8_t Color, int32_t Count) { return Color < Count; }
 
 static bool IsFlag(uint8_t Value) { return Value <= 1; }
@@ -95,10 +99,14 @@ static const char *ImageFault(const uint8_t *Image) {
     const int32_t colors = GetInt(Image + OffsetColors);
     if (level < 1)
         return "level below 1";
+    if (level > MaxCounter)
+        return "level too high";
     if (rest < 0 || rest > 100)
         return "block count out of range";
     if (step < 0)
         return "negative step count";
+    if (step > MaxCounter)
+        return "step count too high";
     if (colors < 1 || colors > 10)
         return "colour count out of range";
     for (int i = 0; i < 3; ++i)

@@ -17,7 +17,8 @@ std::string SaveFilePath(int32_t Slot);
 bool SaveGame(int32_t Slot);
 // Reads the slot's file into the running game and clears every highlight
 // frame. A file that is missing, unreadable, not exactly 659 bytes long or
-// holds values the game cannot produce is refused: the running game is left
+// holds values the game cannot produce (a Level or Step above 1,000,000,000
+// among them) is refused: the running game is left
 // untouched, the reason goes to standard output and the result is false.
 bool LoadGame(int32_t Slot);
 // The load list's line for FileName (a name in "save", such as "3.sav"):

@@ -171,13 +171,24 @@ TEST_F(SavedGamesTest, LoadingGivesBackTheSavedGameWithTheGlowCleared) {
     EXPECT_EQ(Inside->Cell(2, 2).Motion, 3);
 }
 
-// A good save file of PlaySomeGame, changed by one byte or one length.
+// A good save file of PlaySomeGame, changed by one byte or one length, or
+// by a whole number at an offset.
 struct TBadFile {
     const char *name;
     int offset; // -1: change the length instead
-    uint8_t value;
+    int64_t value;
     size_t length;
+    int width = 1; // 4: value is a 32-bit number written at offset
 };
+
+static void Apply(const TBadFile &Change, std::vector<uint8_t> &Bytes) {
+    if (Change.offset < 0) {
+        Bytes.resize(Change.length, 0);
+        return;
+    }
+    for (int i = 0; i < Change.width; ++i)
+        Bytes[static_cast<size_t>(Change.offset + i)] = static_cast<uint8_t>(Change.value >> (8 * i));
+}
 
 TEST_F(SavedGamesTest, FilesTheGameCannotHaveWrittenAreRefusedAndChangeNothing) {
     const int cell33 = 259 + 2 * 40 + 2 * 4; // cell (3, 3), empty in the game saved
@@ -191,6 +202,10 @@ TEST_F(SavedGamesTest, FilesTheGameCannotHaveWrittenAreRefusedAndChangeNothing) 
         {"block count negative", 7, 0xFF, 0},
         {"block count 101", 4, 101, 0},
         {"step count negative", 11, 0x80, 0},
+        {"level at the largest number", 0, 2147483647, 0, 4},
+        {"level one above a thousand million", 0, 1000000001, 0, 4},
+        {"step at the largest number", 8, 2147483647, 0, 4},
+        {"step one above a thousand million", 8, 1000000001, 0, 4},
         {"no colours", 12, 0, 0},
         {"eleven colours", 12, 11, 0},
         {"preview colour at the colour count", 17, 5, 0},
@@ -214,10 +229,7 @@ TEST_F(SavedGamesTest, FilesTheGameCannotHaveWrittenAreRefusedAndChangeNothing) 
     for (const TBadFile &c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> bad = good;
-        if (c.offset < 0)
-            bad.resize(c.length, 0);
-        else
-            bad[c.offset] = c.value;
+        Apply(c, bad);
         WriteBytes("save/2.sav", bad);
         testing::internal::CaptureStdout();
         EXPECT_FALSE(LoadGame(2));
@@ -236,6 +248,8 @@ TEST_F(SavedGamesTest, ValuesAtTheEdgesOfTheirRangesAreAccepted) {
         {"one colour", 12, 1, 0},
         {"stale colour 9 in an empty cell", cell33, 9, 0},
         {"motion code 4 in an empty cell", cell33 + 1, 4, 0},
+        {"level a thousand million", 0, 1000000000, 0, 4},
+        {"step a thousand million", 8, 1000000000, 0, 4},
     };
     PlaySomeGame();
     Colors = 5;
@@ -251,7 +265,7 @@ TEST_F(SavedGamesTest, ValuesAtTheEdgesOfTheirRangesAreAccepted) {
     for (const TBadFile &c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> edge = good;
-        edge[c.offset] = c.value;
+        Apply(c, edge);
         WriteBytes("save/4.sav", edge);
         EXPECT_TRUE(LoadGame(4));
     }
