@@ -3,12 +3,15 @@
 #include "game/board/Rules.h"
 #include "game/board/SavedGames.h"
 #include "settings/AtomicFile.h"
+#include "tests/settings/SpecialEntries.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -190,6 +193,15 @@ static void Apply(const TBadFile &Change, std::vector<uint8_t> &Bytes) {
         Bytes[static_cast<size_t>(Change.offset + i)] = static_cast<uint8_t>(Change.value >> (8 * i));
 }
 
+// The entries of the folder "save".
+static std::vector<std::string> SaveFolder() {
+    std::vector<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator("save"))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST_F(SavedGamesTest, FilesTheGameCannotHaveWrittenAreRefusedAndChangeNothing) {
     const int cell33 = 259 + 2 * 40 + 2 * 4; // cell (3, 3), empty in the game saved
     const int cell32 = 259 + 2 * 40 + 1 * 4; // cell (3, 2), holds colour 2
@@ -331,4 +343,49 @@ TEST_F(SavedGamesTest, InfoOfASavedGame) {
     NewLevel();
     ASSERT_TRUE(SaveGame(8));
     EXPECT_EQ(SaveInfo("8.sav"), "8. Level 3, Step 0");
+}
+
+// A pipe, a device, a socket or a folder in a save file's place: listed with
+// "?", refused on load without waiting, never replaced by a save.
+TEST_F(SavedGamesTest, AnEntryThatIsNotAFileIsNeverReadOrWritten) {
+    PlaySomeGame();
+    const TSnapshot before = Snapshot();
+    for (const special::TSpecialEntry &entry : special::SpecialEntries) {
+        SCOPED_TRACE(entry.What);
+        special::RemoveEntry("save/2.sav");
+        ASSERT_TRUE(entry.Make("save/2.sav"));
+        const mode_t kind = special::EntryKind("save/2.sav");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(SaveInfo("2.sav"), "2. Level ?, Step ?");
+        EXPECT_FALSE(LoadGame(2));
+        EXPECT_FALSE(SaveGame(2));
+        const std::string said = testing::internal::GetCapturedStdout();
+        EXPECT_NE(said.find("Unable to open file \"save/2.sav\": "), std::string::npos) << said;
+        EXPECT_NE(said.find("Unable to create file \"save/2.sav\": "), std::string::npos) << said;
+        EXPECT_TRUE(Snapshot() == before);
+        EXPECT_EQ(special::EntryKind("save/2.sav"), kind);
+        EXPECT_EQ(SaveFolder(), std::vector<std::string>{"2.sav"});
+    }
+}
+
+// A linked save file stays a link; the file it leads to keeps its mode, and a
+// leftover of a cut-off save beside it is replaced and gone.
+TEST_F(SavedGamesTest, ALinkedSaveIsRewrittenWhereItLeads) {
+    ASSERT_EQ(mkdir("card", 0777), 0);
+    WriteBytes("card/8.sav", std::vector<uint8_t>(100, 1));
+    ASSERT_EQ(chmod("card/8.sav", 0600), 0);
+    WriteBytes(TemporaryNameFor("card/8.sav"), std::vector<uint8_t>(10, 2));
+    ASSERT_EQ(symlink("../card/8.sav", "save/8.sav"), 0);
+    PlaySomeGame();
+    ASSERT_TRUE(SaveGame(8));
+    EXPECT_EQ(special::EntryKind("save/8.sav"), S_IFLNK);
+    EXPECT_EQ(ReadBytes("card/8.sav").size(), 659u);
+    struct stat info;
+    ASSERT_EQ(stat("card/8.sav", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(SaveFolder(), std::vector<std::string>{"8.sav"});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("card"), std::filesystem::directory_iterator()), 1);
+    Level = 40;
+    ASSERT_TRUE(LoadGame(8));
+    EXPECT_EQ(Level, 12);
 }
