@@ -1,11 +1,25 @@
 #include "settings/AtomicFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
+#include "settings/RegularFile.h"
+
 namespace {
+
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+std::string SystemReason(int Errno)
+{
+    return std::generic_category().message(Errno ? Errno : EIO);
+}
 
 std::string FolderOf(const std::string& FileName)
 {
@@ -13,6 +27,60 @@ std::string FolderOf(const std::string& FileName)
     if (Slash == std::string::npos)
         return ".";
     return Slash == 0 ? "/" : FileName.substr(0, Slash);
+}
+
+// FNV-1a: a fixed, short digest that tells two long names apart.
+uint64_t NameHash(std::string_view Name)
+{
+    uint64_t Hash = 14695981039346656037ull;
+    for (const char c : Name) {
+        Hash ^= static_cast<unsigned char>(c);
+        Hash *= 1099511628211ull;
+    }
+    return Hash;
+}
+
+// The file a save replaces.
+struct TTarget {
+    std::string Name;    // FileName, or the file its link leads to
+    bool Exists = false;
+    mode_t Mode = 0;     // permission bits of the existing file
+    std::string Why;     // not empty: the save must not go on
+};
+
+TTarget FindTarget(const std::string& FileName)
+{
+    TTarget Target;
+    Target.Name = FileName;
+    struct stat Info;
+    if (lstat(FileName.c_str(), &Info) != 0) {
+        if (errno != ENOENT)
+            Target.Why = SystemReason(errno);
+        return Target;  // a new file, or a folder that is missing
+    }
+    if (S_ISLNK(Info.st_mode)) {
+        // A link that leads nowhere is refused rather than followed: what it
+        // was meant to reach is not known to be a file.
+        char* Resolved = realpath(FileName.c_str(), nullptr);
+        if (!Resolved || stat(Resolved, &Info) != 0) {
+            Target.Why = SystemReason(errno);
+            std::free(Resolved);
+            return Target;
+        }
+        Target.Name = Resolved;
+        std::free(Resolved);
+    }
+    if (!S_ISREG(Info.st_mode)) {
+        Target.Why = NotRegularReason(Info.st_mode);
+        return Target;
+    }
+    Target.Exists = true;
+    Target.Mode = Info.st_mode & 07777;
+    // A file that may not be written stays as it is, as it would when
+    // written in place.
+    if (access(Target.Name.c_str(), W_OK) != 0)
+        Target.Why = SystemReason(errno);
+    return Target;
 }
 
 bool WriteAll(int Fd, std::string_view Text)
@@ -39,11 +107,15 @@ void FlushFolder(const std::string& Folder)
     close(Fd);
 }
 
-bool WriteFlushed(const std::string& Name, std::string_view Text)
+bool WriteFlushed(const std::string& Name, std::string_view Text, const TTarget& Target)
 {
     const int Fd = open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (Fd < 0)
         return false;
+    // A file system that keeps no permission bits refuses this; the save
+    // goes on with the bits it gives.
+    if (Target.Exists)
+        (void)fchmod(Fd, Target.Mode);
     const bool Written = WriteAll(Fd, Text) && fsync(Fd) == 0;
     const bool Closed = close(Fd) == 0;
     return Written && Closed;
@@ -51,30 +123,41 @@ bool WriteFlushed(const std::string& Name, std::string_view Text)
 
 }  // namespace
 
-// One name per process, so a leftover of a save cut off by a power loss is
-// reused rather than piling up.
 std::string TemporaryNameFor(const std::string& FileName)
 {
-    return FileName + "." + std::to_string(getpid()) + ".tmp";
+    const std::size_t Slash = FileName.rfind('/');
+    const std::size_t Base = Slash == std::string::npos ? 0 : Slash + 1;
+    const std::size_t Length = FileName.size() - Base;
+    std::string Name = FileName;
+    if (Length + TemporarySuffix.size() > NAME_MAX) {
+        // Cut to make room for a dot and 16 hexadecimal digits of the whole
+        // name's hash, which keep long names with the same beginning apart;
+        // the cut never splits a UTF-8 character.
+        char Hash[18];
+        std::snprintf(Hash, sizeof Hash, ".%016llx",
+                      static_cast<unsigned long long>(NameHash(std::string_view(FileName).substr(Base))));
+        std::size_t Cut = Base + NAME_MAX - TemporarySuffix.size() - (sizeof Hash - 1);
+        while (Cut > Base && (static_cast<unsigned char>(FileName[Cut]) & 0xC0) == 0x80)
+            --Cut;
+        Name.resize(Cut);
+        Name += Hash;
+    }
+    return Name.append(TemporarySuffix);
 }
 
-bool ReplaceFileContent(const std::string& FileName, std::string_view Text)
+std::string ReplaceFileContent(const std::string& FileName, std::string_view Text)
 {
-    // A file that may not be written stays as it is, as it would when
-    // written in place.
-    if (access(FileName.c_str(), F_OK) == 0 && access(FileName.c_str(), W_OK) != 0) {
-        errno = EACCES;
-        return false;
-    }
-    const std::string Temporary = TemporaryNameFor(FileName);
+    const TTarget Target = FindTarget(FileName);
+    if (!Target.Why.empty())
+        return Target.Why;
+    const std::string Temporary = TemporaryNameFor(Target.Name);
     unlink(Temporary.c_str());
     errno = 0;
-    if (!WriteFlushed(Temporary, Text) || rename(Temporary.c_str(), FileName.c_str()) != 0) {
-        const int Cause = errno ? errno : EIO;
+    if (!WriteFlushed(Temporary, Text, Target) || rename(Temporary.c_str(), Target.Name.c_str()) != 0) {
+        const std::string Why = SystemReason(errno);
         unlink(Temporary.c_str());
-        errno = Cause;
-        return false;
+        return Why;
     }
-    FlushFolder(FolderOf(FileName));
-    return true;
+    FlushFolder(FolderOf(Target.Name));
+    return std::string();
 }

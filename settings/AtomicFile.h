@@ -4,11 +4,20 @@
 #include <string>
 #include <string_view>
 
-// Writes Text to a temporary file beside FileName (permission bits 0666 less
-// the file-creation mask), flushes it to the medium, then renames it over
-// FileName. Returns false on any failure, with errno telling why; FileName
-// then keeps its old content and the temporary file is removed.
-bool ReplaceFileContent(const std::string& FileName, std::string_view Text);
+// Writes Text to the temporary file beside FileName, flushes it to the
+// medium, then renames it over FileName. A FileName that is a symbolic link
+// keeps the link: the regular file it leads to is replaced, with the
+// temporary file beside that one. An existing file keeps its permission
+// bits; a new one gets 0666 less the file-creation mask. A link that leads
+// nowhere, or a folder, pipe, device or socket in the file's place, is never
+// written through. Returns the empty text on success; otherwise the reason
+// (the system's, where it gave one), FileName keeps its old content and the
+// temporary file is removed.
+std::string ReplaceFileContent(const std::string& FileName, std::string_view Text);
 
-// The temporary file that ReplaceFileContent writes beside FileName.
+// The one temporary file that ReplaceFileContent writes beside the file
+// FileName names: the same name in every run, so a leftover of a save cut off
+// by a power loss is replaced by the next save. It ends in ".tmp", so no
+// listing of "*.sav" shows it, and a name too long to take that suffix is cut
+// and told apart by its hash, so every name the file system takes can save.
 std::string TemporaryNameFor(const std::string& FileName);

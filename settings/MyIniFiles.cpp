@@ -5,13 +5,14 @@
 #include <cerrno>
 #include <cstring>
 #include <exception>
-#include <fcntl.h>
 #include <new>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "settings/AtomicFile.h"
 #include "settings/IniLines.h"
+#include "settings/RegularFile.h"
 
 namespace {
 
@@ -23,10 +24,14 @@ namespace {
 }
 
 // Reads the whole file; false when it cannot be opened. A read that fails
-// later ends the content there.
+// later ends the content there; so does one of a folder, pipe, device or
+// socket at once, the way a read of a folder fails.
 bool ReadWholeFile(const std::string& FileName, std::string& Content)
 {
-    const int Fd = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+    const TReadableFile File = OpenRegularFile(FileName);
+    if (File.Special)
+        return true;
+    const int Fd = File.Fd;
     if (Fd < 0)
         return false;
     struct stat Info;
@@ -183,6 +188,23 @@ void TMyIniFile::UpdateFile()
     if (FileName.empty() || !Modified)
         return;
     Modified = false;
-    if (!ReplaceFileContent(FileName, SavedText()))
-        throw TMyIniCreateError("Unable to create file \"" + FileName + "\"");
+    const std::string Why = ReplaceFileContent(FileName, SavedText());
+    if (Why.empty())
+        return;
+    // The message stays the bare one; the reason rides along nested in it.
+    try {
+        throw std::runtime_error(Why);
+    } catch (const std::runtime_error&) {
+        std::throw_with_nested(TMyIniCreateError("Unable to create file \"" + FileName + "\""));
+    }
+}
+
+std::string SaveFailureReason(const std::exception& Error)
+{
+    try {
+        std::rethrow_if_nested(Error);
+    } catch (const std::exception& Cause) {
+        return Cause.what();
+    }
+    return std::string();
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,10 @@ std::string_view NameText(const TShortName& Name);
 // Stores the first 64 characters of Text.
 void SetName(TShortName& Name, std::string_view Text);
 
+// Why a save failed, as the system or the replace routine said it, for a
+// TMyIniCreateError raised by UpdateFile; empty for any other error.
+std::string SaveFailureReason(const std::exception& Error);
+
 class TMyIniFile {
 public:
     // Loads FileName; a missing file gives an empty store. Throws
@@ -51,7 +56,8 @@ public:
 
     // Writes the store to FileName when it is not empty and Modified is set:
     // a temporary file in the same folder, flushed, then renamed over the
-    // old one. Throws TMyIniCreateError; the old file then stays whole.
+    // old one (see ReplaceFileContent). Throws TMyIniCreateError, with the
+    // reason nested in it (SaveFailureReason); the old file then stays whole.
     void UpdateFile();
 
     // Lookups; -1 when missing.

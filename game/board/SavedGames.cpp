@@ -2,8 +2,8 @@
 
 #include "game/board/GameState.h"
 #include "settings/AtomicFile.h"
+#include "settings/RegularFile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -69,8 +69,10 @@ static void EncodeGame(uint8_t *Image) {
 // Replaces Path with Image so that a failure never leaves a half-written
 // save, then flushes the card.
 static bool WriteReplacing(const std::string &Path, const uint8_t *Image) {
-    if (!ReplaceFileContent(Path, std::string_view(reinterpret_cast<const char *>(Image), SaveFileSize))) {
-        ReportFailure("Unable to create file", Path, std::strerror(errno));
+    const std::string why =
+        ReplaceFileContent(Path, std::string_view(reinterpret_cast<const char *>(Image), SaveFileSize));
+    if (!why.empty()) {
+        ReportFailure("Unable to create file", Path, why.c_str());
         return false;
     }
     sync();
@@ -82,6 +84,10 @@ bool SaveGame(int32_t Slot) {
     EncodeGame(image);
     return WriteReplacing(SaveFilePath(Slot), image);
 }
+
+// The highest level and step count a save may hold: far above any game
+// played, and low enough that play from there never overflows them.
+constexpr int32_t MaxCounter = 1000000000;
 
 static bool ColorInPlay(uint8_t Color, int32_t Count) { return Color < Count; }
 
@@ -95,10 +101,14 @@ static const char *ImageFault(const uint8_t *Image) {
     const int32_t colors = GetInt(Image + OffsetColors);
     if (level < 1)
         return "level below 1";
+    if (level > MaxCounter)
+        return "level too high";
     if (rest < 0 || rest > 100)
         return "block count out of range";
     if (step < 0)
         return "negative step count";
+    if (step > MaxCounter)
+        return "step count too high";
     if (colors < 1 || colors > 10)
         return "colour count out of range";
     for (int i = 0; i < 3; ++i)
@@ -140,10 +150,12 @@ static void ApplyImage(const uint8_t *Image) {
 }
 
 // Reads the whole file; one byte more than a save holds tells a long file.
+// A pipe, device, socket or folder in its place is not read at all.
 static long ReadFile(const std::string &Path, uint8_t *Into, long Size) {
-    const int fd = open(Path.c_str(), O_RDONLY);
+    const TReadableFile file = OpenRegularFile(Path);
+    const int fd = file.Fd;
     if (fd < 0) {
-        ReportFailure("Unable to open file", Path, std::strerror(errno));
+        ReportFailure("Unable to open file", Path, file.Why.c_str());
         return -1;
     }
     const long got = ReadUpTo(fd, Into, Size);

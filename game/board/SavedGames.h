@@ -16,11 +16,12 @@ std::string SaveFilePath(int32_t Slot);
 // it was, the reason goes to standard output and the result is false.
 bool SaveGame(int32_t Slot);
 // Reads the slot's file into the running game and clears every highlight
-// frame. A file that is missing, unreadable, not exactly 659 bytes long or
-// holds values the game cannot produce is refused: the running game is left
+// frame. A file that is missing, unreadable, not a regular file, not exactly
+// 659 bytes long or holds values the game cannot produce (a Level or Step
+// above 1,000,000,000 among them) is refused: the running game is left
 // untouched, the reason goes to standard output and the result is false.
 bool LoadGame(int32_t Slot);
 // The load list's line for FileName (a name in "save", such as "3.sav"):
 // "3. Level 12, Step 7". A number that the file is too short to hold, or
-// that cannot be read at all, shows as "?".
+// that cannot be read at all (a pipe or a folder, say), shows as "?".
 std::string SaveInfo(const std::string &FileName);

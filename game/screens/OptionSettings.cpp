@@ -17,7 +17,8 @@ bool WriteOptionSettings(const std::string &MusicPath) {
         ini.WriteInteger("Main", "Volume", Volume);
         ini.WriteString("Main", "Skin", Skin);
     } catch (const TMyIniError &e) { // the destructor's save included
-        std::cout << "Settings not saved: " << e.what() << std::endl;
+        const std::string why = SaveFailureReason(e);
+        std::cout << "Settings not saved: " << e.what() << (why.empty() ? "" : ": " + why) << std::endl;
         return false;
     }
     return true;

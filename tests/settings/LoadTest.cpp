@@ -4,6 +4,7 @@
 
 #include "settings/IniLines.h"
 #include "tests/settings/IniTestFiles.h"
+#include "tests/settings/SpecialEntries.h"
 
 namespace {
 
@@ -154,6 +155,34 @@ TEST_F(IniFolder, AnEntryThatCannotBeOpenedRaisesTheReadError)
         EXPECT_NE(dynamic_cast<const TMyIniError*>(&Error), nullptr);
     }
     EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"link.cfg"});
+}
+
+// A pipe, a device, a socket or a folder in the file's place reads as a file
+// whose read fails at once: no error, no wait, every read gives its default,
+// and a save of the store fails and leaves the entry as it was.
+TEST_F(IniFolder, AnEntryThatIsNotAFileLoadsAsAnEmptyStoreThatCannotBeSaved)
+{
+    for (const special::TSpecialEntry& Entry : special::SpecialEntries) {
+        SCOPED_TRACE(Entry.What);
+        const std::string Name = Path("zantro.cfg");
+        special::RemoveEntry(Name);
+        ASSERT_TRUE(Entry.Make(Name));
+        const mode_t Kind = special::EntryKind(Name);
+        TMyIniFile Ini(Name);
+        EXPECT_EQ(Ini.SectionCount, 0);
+        EXPECT_TRUE(Ini.Names.empty());
+        EXPECT_EQ(Ini.ReadInteger("Main", "Colors", 5), 5);
+        Ini.WriteInteger("Main", "Colors", 6);
+        try {
+            Ini.UpdateFile();
+            ADD_FAILURE() << "saved";
+        } catch (const TMyIniCreateError& Error) {
+            EXPECT_EQ(Error.what(), "Unable to create file \"" + Name + "\"");
+            EXPECT_FALSE(SaveFailureReason(Error).empty());
+        }
+        EXPECT_EQ(special::EntryKind(Name), Kind);
+        EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"zantro.cfg"});
+    }
 }
 
 // Past the 1000th header nothing more is loaded, and a write that would need

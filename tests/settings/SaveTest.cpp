@@ -120,18 +120,27 @@ TEST_F(IniFolder, AStoreWithNothingToSaveWritesAnEmptyFile)
     EXPECT_EQ(ReadText(Path("a.cfg")), "");
 }
 
-TEST_F(IniFolder, TheFileGetsTheCreationMaskBits)
+TEST_F(IniFolder, ANewFileGetsTheCreationMaskBitsAndAnOldOneKeepsItsOwn)
 {
-    WriteText(Path("a.cfg"), "[S]\nk=1\n");
-    chmod(Path("a.cfg").c_str(), 0600);
     for (const mode_t Mask : {mode_t(022), mode_t(0), mode_t(077)}) {
         const mode_t Old = umask(Mask);
+        unlink(Path("new.cfg").c_str());
         {
-            TMyIniFile Ini(Path("a.cfg"));
-            Ini.WriteInteger("S", "k", 2);
+            TMyIniFile Ini(Path("new.cfg"));
+            Ini.WriteInteger("S", "k", 1);
+        }
+        for (const mode_t Kept : {mode_t(0600), mode_t(0640), mode_t(0666), mode_t(0604)}) {
+            WriteText(Path("a.cfg"), "[S]\nk=1\n");
+            chmod(Path("a.cfg").c_str(), Kept);
+            {
+                TMyIniFile Ini(Path("a.cfg"));
+                Ini.WriteInteger("S", "k", 2);
+            }
+            EXPECT_EQ(ModeOf(Path("a.cfg")), Kept) << Mask << " " << Kept;
+            EXPECT_EQ(ReadText(Path("a.cfg")), "[S]\nk=2\n\n");
         }
         umask(Old);
-        EXPECT_EQ(ModeOf(Path("a.cfg")), 0666 & ~Mask) << Mask;
+        EXPECT_EQ(ModeOf(Path("new.cfg")), 0666 & ~Mask) << Mask;
     }
 }
 
@@ -146,6 +155,7 @@ TEST_F(IniFolder, AFileThatCannotBeCreatedRaisesTheErrorOnce)
             ADD_FAILURE() << "no error";
         } catch (const TMyIniCreateError& Error) {
             EXPECT_EQ(Error.what(), "Unable to create file \"" + Name + "\"");
+            EXPECT_EQ(SaveFailureReason(Error), "No such file or directory");
         }
         EXPECT_FALSE(Ini.Modified);
     } catch (const TMyIniError&) {

@@ -3,12 +3,15 @@
 #include "game/board/Rules.h"
 #include "game/board/SavedGames.h"
 #include "settings/AtomicFile.h"
+#include "tests/settings/SpecialEntries.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -171,13 +174,33 @@ TEST_F(SavedGamesTest, LoadingGivesBackTheSavedGameWithTheGlowCleared) {
     EXPECT_EQ(Inside->Cell(2, 2).Motion, 3);
 }
 
-// A good save file of PlaySomeGame, changed by one byte or one length.
+// A good save file of PlaySomeGame, changed by one byte or one length, or
+// by a whole number at an offset.
 struct TBadFile {
     const char *name;
     int offset; // -1: change the length instead
-    uint8_t value;
+    int64_t value;
     size_t length;
+    int width = 1; // 4: value is a 32-bit number written at offset
 };
+
+static void Apply(const TBadFile &Change, std::vector<uint8_t> &Bytes) {
+    if (Change.offset < 0) {
+        Bytes.resize(Change.length, 0);
+        return;
+    }
+    for (int i = 0; i < Change.width; ++i)
+        Bytes[static_cast<size_t>(Change.offset + i)] = static_cast<uint8_t>(Change.value >> (8 * i));
+}
+
+// The entries of the folder "save".
+static std::vector<std::string> SaveFolder() {
+    std::vector<std::string> names;
+    for (const auto &e : std::filesystem::directory_iterator("save"))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 TEST_F(SavedGamesTest, FilesTheGameCannotHaveWrittenAreRefusedAndChangeNothing) {
     const int cell33 = 259 + 2 * 40 + 2 * 4; // cell (3, 3), empty in the game saved
@@ -191,6 +214,10 @@ TEST_F(SavedGamesTest, FilesTheGameCannotHaveWrittenAreRefusedAndChangeNothing) 
         {"block count negative", 7, 0xFF, 0},
         {"block count 101", 4, 101, 0},
         {"step count negative", 11, 0x80, 0},
+        {"level at the largest number", 0, 2147483647, 0, 4},
+        {"level one above a thousand million", 0, 1000000001, 0, 4},
+        {"step at the largest number", 8, 2147483647, 0, 4},
+        {"step one above a thousand million", 8, 1000000001, 0, 4},
         {"no colours", 12, 0, 0},
         {"eleven colours", 12, 11, 0},
         {"preview colour at the colour count", 17, 5, 0},
@@ -214,10 +241,7 @@ TEST_F(SavedGamesTest, FilesTheGameCannotHaveWrittenAreRefusedAndChangeNothing) 
     for (const TBadFile &c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> bad = good;
-        if (c.offset < 0)
-            bad.resize(c.length, 0);
-        else
-            bad[c.offset] = c.value;
+        Apply(c, bad);
         WriteBytes("save/2.sav", bad);
         testing::internal::CaptureStdout();
         EXPECT_FALSE(LoadGame(2));
@@ -236,6 +260,8 @@ TEST_F(SavedGamesTest, ValuesAtTheEdgesOfTheirRangesAreAccepted) {
         {"one colour", 12, 1, 0},
         {"stale colour 9 in an empty cell", cell33, 9, 0},
         {"motion code 4 in an empty cell", cell33 + 1, 4, 0},
+        {"level a thousand million", 0, 1000000000, 0, 4},
+        {"step a thousand million", 8, 1000000000, 0, 4},
     };
     PlaySomeGame();
     Colors = 5;
@@ -251,7 +277,7 @@ TEST_F(SavedGamesTest, ValuesAtTheEdgesOfTheirRangesAreAccepted) {
     for (const TBadFile &c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> edge = good;
-        edge[c.offset] = c.value;
+        Apply(c, edge);
         WriteBytes("save/4.sav", edge);
         EXPECT_TRUE(LoadGame(4));
     }
@@ -317,4 +343,49 @@ TEST_F(SavedGamesTest, InfoOfASavedGame) {
     NewLevel();
     ASSERT_TRUE(SaveGame(8));
     EXPECT_EQ(SaveInfo("8.sav"), "8. Level 3, Step 0");
+}
+
+// A pipe, a device, a socket or a folder in a save file's place: listed with
+// "?", refused on load without waiting, never replaced by a save.
+TEST_F(SavedGamesTest, AnEntryThatIsNotAFileIsNeverReadOrWritten) {
+    PlaySomeGame();
+    const TSnapshot before = Snapshot();
+    for (const special::TSpecialEntry &entry : special::SpecialEntries) {
+        SCOPED_TRACE(entry.What);
+        special::RemoveEntry("save/2.sav");
+        ASSERT_TRUE(entry.Make("save/2.sav"));
+        const mode_t kind = special::EntryKind("save/2.sav");
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(SaveInfo("2.sav"), "2. Level ?, Step ?");
+        EXPECT_FALSE(LoadGame(2));
+        EXPECT_FALSE(SaveGame(2));
+        const std::string said = testing::internal::GetCapturedStdout();
+        EXPECT_NE(said.find("Unable to open file \"save/2.sav\": "), std::string::npos) << said;
+        EXPECT_NE(said.find("Unable to create file \"save/2.sav\": "), std::string::npos) << said;
+        EXPECT_TRUE(Snapshot() == before);
+        EXPECT_EQ(special::EntryKind("save/2.sav"), kind);
+        EXPECT_EQ(SaveFolder(), std::vector<std::string>{"2.sav"});
+    }
+}
+
+// A linked save file stays a link; the file it leads to keeps its mode, and a
+// leftover of a cut-off save beside it is replaced and gone.
+TEST_F(SavedGamesTest, ALinkedSaveIsRewrittenWhereItLeads) {
+    ASSERT_EQ(mkdir("card", 0777), 0);
+    WriteBytes("card/8.sav", std::vector<uint8_t>(100, 1));
+    ASSERT_EQ(chmod("card/8.sav", 0600), 0);
+    WriteBytes(TemporaryNameFor("card/8.sav"), std::vector<uint8_t>(10, 2));
+    ASSERT_EQ(symlink("../card/8.sav", "save/8.sav"), 0);
+    PlaySomeGame();
+    ASSERT_TRUE(SaveGame(8));
+    EXPECT_EQ(special::EntryKind("save/8.sav"), S_IFLNK);
+    EXPECT_EQ(ReadBytes("card/8.sav").size(), 659u);
+    struct stat info;
+    ASSERT_EQ(stat("card/8.sav", &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(SaveFolder(), std::vector<std::string>{"8.sav"});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("card"), std::filesystem::directory_iterator()), 1);
+    Level = 40;
+    ASSERT_TRUE(LoadGame(8));
+    EXPECT_EQ(Level, 12);
 }

@@ -3,6 +3,8 @@
 #include "game/board/SavedGames.h"
 #include "game/media/DirectorySearch.h"
 #include "game/screens/Screens.h"
+#include "settings/AtomicFile.h"
+#include "tests/settings/SpecialEntries.h"
 
 #include <cstdio>
 #include <cstring>
@@ -160,4 +162,28 @@ TEST_F(LoadScreenTest, AFileThatCannotBeLoadedIsRefusedWithAMessage) {
         EXPECT_EQ(MessageText, "Load failed");
         EXPECT_EQ(MessageTimer, 15);
     }
+}
+
+TEST_F(LoadScreenTest, AnEntryThatIsNotAFileIsListedButNeverLoaded) {
+    WriteGame(1);
+    for (const special::TSpecialEntry &entry : special::SpecialEntries) {
+        SCOPED_TRACE(entry.What);
+        special::RemoveEntry("save/2.sav");
+        ASSERT_TRUE(entry.Make("save/2.sav"));
+        const std::vector<TSearchEntry> found = FindFiles("save/*.sav", faAnyFile);
+        ASSERT_EQ(found.size(), 2u);
+        const bool second = found[1].Name == "2.sav";
+        const std::string out = RunLoad(second ? std::vector<uint32_t>{Down, Idle, B} : std::vector<uint32_t>{B});
+        EXPECT_NE(out.find("SaveList.Count 2\n"), std::string::npos) << out;
+        EXPECT_EQ(Level, 1) << "the running game stays";
+        EXPECT_EQ(MessageText, "Load failed");
+    }
+}
+
+TEST_F(LoadScreenTest, ALeftoverOfACutOffSaveIsNotListed) {
+    WriteGame(3);
+    for (const char *name : {"save/3.sav", "save/5.sav"})
+        std::ofstream(TemporaryNameFor(name), std::ios::binary) << std::string(SaveFileSize, '\0');
+    const std::string out = RunLoad({A});
+    EXPECT_NE(out.find("SaveList.Count 1\n"), std::string::npos) << out;
 }
