@@ -7,6 +7,7 @@
 #include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/SilentSong.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -21,24 +22,8 @@
 
 namespace {
 
-// A short silent song: a 16-bit stereo WAV encoded to Ogg Vorbis by oggenc.
-void WriteWav(const std::string &Path, int Milliseconds) {
-    const uint32_t rate = 22050, frames = rate * Milliseconds / 1000, bytes = frames * 4;
-    std::ofstream f(Path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char *>(&v), 4); };
-    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char *>(&v), 2); };
-    f.write("RIFF", 4); u32(36 + bytes); f.write("WAVEfmt ", 8); u32(16);
-    u16(1); u16(2); u32(rate); u32(rate * 4); u16(4); u16(16);
-    f.write("data", 4); u32(bytes);
-    std::vector<char> silence(bytes, 0);
-    f.write(silence.data(), bytes);
-}
-
 void WriteSong(const std::string &Path, int Milliseconds) {
-    const std::string wav = Path + ".wav";
-    WriteWav(wav, Milliseconds);
-    ASSERT_EQ(std::system(("oggenc -Q -o '" + Path + "' '" + wav + "'").c_str()), 0);
-    std::remove(wav.c_str());
+    ASSERT_TRUE(WriteSilentSong(Path, Milliseconds)) << "oggenc (vorbis-tools) made no song";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 #include "game/Pacing.h"
 #include "game/media/Sounds.h"
+#include "tests/support/SilentSong.h"
 
 #include <SDL/SDL_mixer.h>
 
@@ -139,16 +140,7 @@ TEST_F(MenuColumn, MenuSoundOnlyWhileSoundIsOn) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
     ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 256), 0) << Mix_GetError();
     const std::string wav = Folder + "/menu.wav";
-    {
-        std::ofstream f(wav, std::ios::binary);
-        auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char *>(&v), 4); };
-        auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char *>(&v), 2); };
-        const uint32_t bytes = 4 * 2205;
-        f.write("RIFF", 4); u32(36 + bytes); f.write("WAVEfmt ", 8); u32(16);
-        u16(1); u16(2); u32(22050); u32(22050 * 4); u16(4); u16(16);
-        f.write("data", 4); u32(bytes);
-        f.write(std::string(bytes, '\0').data(), bytes);
-    }
+    WriteSilentWav(wav, 100);
     sndMenu = Mix_LoadWAV(wav.c_str());
     ASSERT_NE(sndMenu, nullptr) << Mix_GetError();
     for (uint8_t sound : {0, 1}) {
