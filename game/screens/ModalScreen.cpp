@@ -5,6 +5,7 @@
 #include "device/GP2Xjoy.h"
 #include "device/KeyboardPad.h"
 #include "game/FrameLoop.h"
+#include "game/Pacing.h"
 #include "game/board/GameState.h"
 #include "game/draw/Draw.h"
 #include "game/media/Images.h"
@@ -48,6 +49,9 @@ bool PollModalButtons(bool (*Act)(int32_t Button)) {
 
 void WaitForModalAnswer(bool (*Act)(int32_t Button)) {
     while (!PollModalButtons(Act)) {
+#ifndef ZANTRO_HANDHELD
+        PaceDelay(10);
+#endif
     }
 }
 

@@ -23,7 +23,8 @@ void PushBoardArea();
 // closed (then no button acts). ButtonIndex is left on the last button,
 // which ends the frame loop's scan that opened the screen.
 bool PollModalButtons(bool (*Act)(int32_t Button));
-// Polls until the screen's answer, without a pause.
+// Polls until the screen's answer; on a PC it rests 10 ms between polls so
+// the wait leaves the CPU alone, the handheld polls without a pause.
 void WaitForModalAnswer(bool (*Act)(int32_t Button));
 
 // Asked by every menu screen right after its button reading. On a PC, true

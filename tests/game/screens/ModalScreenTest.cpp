@@ -1,8 +1,10 @@
-// What every menu screen shares: a PC window closed while it is open.
+// What every menu screen shares: a PC window closed while it is open, and
+// the pause between the polls of the new-game and rules screens.
 #include "OptionFixture.h"
 
 #include "device/KeyboardPad.h"
 #include "game/FrameLoop.h"
+#include "game/Pacing.h"
 #include "game/board/SavedGames.h"
 #include "game/screens/Screens.h"
 
@@ -49,6 +51,9 @@ std::string WrittenFiles() {
         all += "|" + std::to_string(slot) + ":" + FileText(SaveFilePath(slot));
     return all;
 }
+
+std::vector<uint32_t> Delays;
+void RecordDelay(uint32_t Ms) { Delays.push_back(Ms); }
 
 class ModalScreens : public OptionFixture {
 protected:
@@ -142,4 +147,20 @@ TEST_F(ModalScreens, ANewReaderForgetsAClosedWindow) {
     RulesScreen();
     EXPECT_EQ(ScriptedStepsTaken(), 2u);
     EXPECT_FALSE(Quit);
+}
+
+// A PC rests 10 ms between two polls (not after the last); the handheld
+// polls without a pause. The scripted readings stand for any clock.
+TEST_F(ModalScreens, NewGameAndRulesRestBetweenPollsOnAPc) {
+    for (void (*screen)() : {NewGameScreen, RulesScreen}) {
+        PlaceGame();
+        Buttons({Idle, Idle, Idle, A});
+        Delays.clear();
+        SetPaceDelay(RecordDelay);
+        screen();
+        SetPaceDelay(NoDelay);
+        EXPECT_EQ(ScriptedStepsTaken(), 4u);
+        const std::vector<uint32_t> pauses(PcBuild ? 3 : 0, 10);
+        EXPECT_EQ(Delays, pauses);
+    }
 }
