@@ -18,13 +18,14 @@ fail() {
     exit 1
 }
 
-# A display number nobody uses.
-n=90
-while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-Xvfb :$n -screen 0 640x480x24 -nolisten tcp >/dev/null 2>&1 &
+# The server takes a display number nobody uses and writes it once it is
+# ready, so two tests started together never share one; it must not reset
+# when its last client leaves, or the next game finds no display.
+Xvfb -displayfd 3 -noreset -screen 0 640x480x24 -nolisten tcp 3> "$ROOT/display" >/dev/null 2>&1 &
 XPID=$!
-export DISPLAY=:$n
-i=0; until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
+i=0; until [ -s "$ROOT/display" ] || [ $i -ge 100 ]; do sleep 0.1; i=$((i + 1)); done
+[ -s "$ROOT/display" ] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$ROOT/display")
 
 # start_game NAME: the game in a working folder of its own, its window focused.
 start_game() {
@@ -32,6 +33,7 @@ start_game() {
     mkdir -p "$WORK/save"
     for d in pics sound data; do ln -s "$GAME_DIR/$d" "$WORK/$d"; done
     cd "$WORK" || fail "no working folder"
+    xdpyinfo >/dev/null 2>&1 || fail "the X server $DISPLAY is gone"
     SDL_AUDIODRIVER=dummy "$GAME_DIR/zantro" > out.txt 2> err.txt &
     GAME=$!
     i=0; until grep -q "Main circle" out.txt 2>/dev/null || [ $i -ge 300 ]; do sleep 0.1; i=$((i + 1)); done
