@@ -129,9 +129,10 @@ std::vector<TButtonStep> ReadScript(const char *Path) {
 
 void WriteState(const std::string &File) {
     std::ofstream out(File);
-    out << "Updates " << ScriptedStepsTaken() << "\nLevel " << Level << "\nColors " << Colors << "\nRest " << Rest << "\nStep " << Step
-        << "\nUndo " << int(UndoAvailable) << "\nMoving " << int(Moving) << "\nMessageTimer "
-        << MessageTimer << "\nMessage " << MessageText << "\nGameOverTimer " << GameOverTimer
+    out << "Updates " << ScriptedStepsTaken() << "\nLevel " << Level << "\nColors " << Colors
+        << "\nRest " << Rest << "\nStep " << Step << "\nUndo " << int(UndoAvailable) << "\nMoving "
+        << int(Moving) << "\nMessageTimer " << MessageTimer << "\nMessage " << MessageText
+        << "\nGameOverTimer " << GameOverTimer
         << "\nCursor " << CursorSide << ' ' << CursorLane << ' ' << CursorDepth << "\nNext "
         << int(NextColors[1]) << ' ' << int(NextColors[2]) << ' ' << int(NextColors[3]) << '\n';
     if (!Inside || !Outside)
