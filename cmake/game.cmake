@@ -27,6 +27,16 @@ if(NOT ZANTRO_FUZZ AND EXISTS ${CMAKE_SOURCE_DIR}/bench/frame_cost.cpp)
   set_target_properties(frame_cost PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endif()
 
+# The CPU that the new-game and rules screens take while they wait (make bench).
+if(NOT ZANTRO_FUZZ AND EXISTS ${CMAKE_SOURCE_DIR}/bench/modal_screen_cpu.cpp)
+  add_executable(modal_screen_cpu ${CMAKE_SOURCE_DIR}/bench/modal_screen_cpu.cpp)
+  target_link_libraries(modal_screen_cpu PRIVATE zantro_game)
+  set_target_properties(modal_screen_cpu PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  if(TARGET game_data)
+    add_dependencies(modal_screen_cpu game_data)
+  endif()
+endif()
+
 # The scripted game under ThreadSanitizer (make test-tsan).
 if(ZANTRO_TSAN AND ZANTRO_TESTS)
   add_test(NAME ThreadSanitizer.ScriptedGame

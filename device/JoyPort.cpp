@@ -47,13 +47,13 @@ void WaitForJoystickSelect() {
 } // namespace
 
 TPortOpened OpenButtonPort(int32_t Index) {
+    ResetKeyboardPad(); // a new reader starts with the window open
     if (ScriptedButtonsChosen()) {
         PortKind = pkScripted;
         return {nullptr, StartScriptedButtons()};
     }
     TVideoLock lock;
     SDL_JoystickEventState(SDL_IGNORE);
-    ResetKeyboardPad();
     SDL_Joystick *handle = nullptr;
     if (Index >= 0 && Index < SDL_NumJoysticks()) {
         handle = SDL_JoystickOpen(Index);
@@ -96,6 +96,9 @@ int32_t PollButtonPort() {
 }
 
 bool PortButtonDown(SDL_Joystick *Handle, int32_t Button) {
+    if (Button == bnStart && WindowClosed()) {
+        return true; // whichever back end: a closed window ends the game
+    }
     switch (PortKind) {
     case pkScripted:
         return ScriptedButtonDown(Button);
@@ -103,9 +106,6 @@ bool PortButtonDown(SDL_Joystick *Handle, int32_t Button) {
         return KeyboardPadDown(Button);
     case pkJoystick:
         break;
-    }
-    if (Button == bnStart && WindowClosed()) {
-        return true;
     }
     return SDL_JoystickGetButton(Handle, Button) == 1;
 }

@@ -2,10 +2,12 @@
 //  - the SDL joystick (the handheld's joystick 0), when it has at least
 //    19 buttons (on the handheld build: always);
 //  - on a PC without such a joystick, the keyboard as a 19-button pad
-//    (device/KeyboardPad.h), where closing the window holds START down;
+//    (device/KeyboardPad.h);
 //  - a script of button states and ticks (device/ScriptedButtons.h), chosen
 //    at run time with UseScriptedButtons before the reader is created.
-// The back end is chosen when the reader opens the port; main thread only.
+// Whichever serves, once the window has been closed START reads as down.
+// The back end is chosen when the reader opens the port, which forgets an
+// earlier close; main thread only.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 #include "device/ScriptedButtons.h"
 
 #include "device/GP2Xjoy.h"
+#include "device/KeyboardPad.h"
 
 namespace {
 
@@ -13,9 +14,13 @@ std::vector<TButtonStep> Script;
 size_t Taken = 0;       // steps taken
 int32_t Ticks = 0;      // clock of the step taken last
 uint32_t DownMask = 0;  // buttons of the step taken last
+constexpr size_t NoClose = static_cast<size_t>(-1);
+size_t CloseStep = NoClose; // the step that closes the window
 
 void TakeStep() {
     if (Taken < Script.size()) {
+        if (Taken == CloseStep)
+            NoteWindowClosed();
         Ticks = Script[Taken].Ticks;
         DownMask = Script[Taken].Down;
         ++Taken;
@@ -32,12 +37,18 @@ void UseScriptedButtons(const std::vector<TButtonStep> &Steps, int32_t NumButton
     Chosen = true;
     Script = Steps;
     ScriptButtons = NumButtons;
+    CloseStep = NoClose;
     StartScriptedButtons();
 }
 
 void UseLiveButtons() {
     Chosen = false;
     Script.clear();
+    CloseStep = NoClose;
+}
+
+void CloseWindowAtStep(size_t Step) {
+    CloseStep = Step;
 }
 
 bool ScriptedButtonsChosen() {

@@ -19,6 +19,10 @@ struct TButtonStep {
 void UseScriptedButtons(const std::vector<TButtonStep> &Steps, int32_t NumButtons = 19);
 // From the next TJoystick on, the port is the joystick or the keyboard again.
 void UseLiveButtons();
+// The update that takes step Step (counted from 0, within the script) finds
+// the window closed, as a PC's close button or SIGTERM leaves it. Good for
+// the script given last; UseScriptedButtons forgets it.
+void CloseWindowAtStep(size_t Step);
 bool ScriptedButtonsChosen();
 // Steps taken so far by updates and power-save waits.
 size_t ScriptedStepsTaken();

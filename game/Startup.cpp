@@ -90,6 +90,9 @@ void Init() {
     {
         TVideoLock lock;
         Screen = SDL_SetVideoMode(320, 240, 24, 0);
+#ifndef ZANTRO_HANDHELD
+        SDL_WM_SetCaption("Zantro", "Zantro"); // a desktop names the window
+#endif
     }
     Progress(Screen ? "Screen has been initialised." : "Screen not initialised.");
     if (!Screen)

@@ -13,10 +13,14 @@
 //                          any screen still open and end the game)
 //   press N BUTTON...      the buttons are down at update N only (names below)
 //   hold N M BUTTON...     the buttons are down from update N to M
+//   close N                update N finds the window closed (the close button
+//                          or SIGTERM on a PC)
 //   screenshot N FILE      writes the screen as a BMP just before update N
 //   state N FILE           writes the board state as text just before update N
 //   fail N TEXT            raises an error with TEXT just before update N, as
 //                          an error nothing catches would
+//   final FILE             writes the game state as text once the game has
+//                          ended, with the number of updates it took
 #include "device/ScriptedButtons.h"
 #include "device/VideoLock.h"
 #include "game/FrameLoop.h"
@@ -33,6 +37,7 @@
 #include <exception>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,6 +51,8 @@ const char *const ButtonNames[19] = {"up", "upleft", "left", "downleft", "down",
 uint32_t FixedSeed = 0;
 uint32_t PaceMs = 0;
 int LoadSlot = 0;
+std::optional<size_t> CloseUpdate;
+std::string FinalState;
 std::multimap<size_t, std::string> Screenshots, States;
 std::map<size_t, std::string> Failures;
 
@@ -93,6 +100,10 @@ std::vector<TButtonStep> ReadScript(const char *Path) {
             while (words >> name)
                 for (size_t i = n; i <= m; ++i)
                     down[i] |= ButtonBit(name);
+        } else if (verb == "close") {
+            words >> n;
+            ensure(n);
+            CloseUpdate = n;
         } else if (verb == "screenshot" || verb == "state") {
             words >> n >> name;
             (verb == "state" ? States : Screenshots).emplace(n, name);
@@ -100,6 +111,8 @@ std::vector<TButtonStep> ReadScript(const char *Path) {
             words >> n >> std::ws;
             std::getline(words, name);
             Failures[n] = name;
+        } else if (verb == "final") {
+            words >> FinalState;
         } else {
             throw std::runtime_error("unknown script line: " + line);
         }
@@ -123,11 +136,14 @@ std::vector<TButtonStep> ReadScript(const char *Path) {
 
 void WriteState(const std::string &File) {
     std::ofstream out(File);
-    out << "Level " << Level << "\nColors " << Colors << "\nRest " << Rest << "\nStep " << Step
-        << "\nUndo " << int(UndoAvailable) << "\nMoving " << int(Moving) << "\nMessageTimer "
-        << MessageTimer << "\nMessage " << MessageText << "\nGameOverTimer " << GameOverTimer
+    out << "Updates " << ScriptedStepsTaken() << "\nLevel " << Level << "\nColors " << Colors
+        << "\nRest " << Rest << "\nStep " << Step << "\nUndo " << int(UndoAvailable) << "\nMoving "
+        << int(Moving) << "\nMessageTimer " << MessageTimer << "\nMessage " << MessageText
+        << "\nGameOverTimer " << GameOverTimer
         << "\nCursor " << CursorSide << ' ' << CursorLane << ' ' << CursorDepth << "\nNext "
         << int(NextColors[1]) << ' ' << int(NextColors[2]) << ' ' << int(NextColors[3]) << '\n';
+    if (!Inside || !Outside)
+        return; // the game has ended and released its board
     // Board rows, y = 1 first: ".." for an empty cell, else the colour digit
     // and 'o' resting, '<' '^' '>' 'v' flying left, up, right, down.
     for (int y = 1; y <= 10; ++y) {
@@ -163,7 +179,7 @@ void Snapshot(size_t Update) {
 // button reading, so this is the moment "just before update n".
 void ScriptedDelay(uint32_t Ms) {
     if (Ms != 40)
-        return; // the splash pause
+        return; // the splash, the menu wipe and the screens' polling pass at once
     static bool loaded = false;
     if (!loaded && LoadSlot > 0) {
         loaded = true;
@@ -195,6 +211,11 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "%s\n", e.what());
         return 2;
     }
+    if (CloseUpdate)
+        CloseWindowAtStep(*CloseUpdate);
     SetPaceDelay(ScriptedDelay);
-    return RunGame();
+    const int status = RunGame();
+    if (!FinalState.empty())
+        WriteState(FinalState);
+    return status;
 }

@@ -5,6 +5,7 @@
 #include "game/Pacing.h"
 #include "game/board/GameState.h"
 #include "game/draw/Draw.h"
+#include "game/screens/ModalScreen.h"
 
 void DrawListTitle(const std::string &Title, int PushW) {
     SDL_Rect r;
@@ -52,6 +53,10 @@ int32_t ListPass(TListScreen &List) {
     PaceDelay(40);
     StepMarker(List.Marker);
     Joystick->Update();
+    if (WindowCloseLeavesScreen()) {
+        List.Done = true;
+        return 0;
+    }
     int32_t confirms = 0;
     for (int32_t i = 0; i < Joystick->NumButtons; ++i) {
         if (!Joystick->Pressed[i])

@@ -32,5 +32,6 @@ void StartList(TListScreen &List, int32_t First, int32_t Last, int MarkerX, int 
 // Up and down move with wrap (not at all with a single row); A, B and the
 // stick click set Done. Every flagged button of the reading acts, so the
 // result counts the confirms (B, stick click) of the pass, all for Row as it
-// stands afterwards. Without a button reader the list is done at once.
+// stands afterwards. Without a button reader the list is done at once; a
+// closed window makes it done with no confirm, as A does.
 int32_t ListPass(TListScreen &List);

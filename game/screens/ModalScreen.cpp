@@ -1,11 +1,16 @@
-// Drawing and button scan shared by the new-game and rules screens.
+// Drawing and button scan shared by the new-game and rules screens, and
+// the window close that every menu screen heeds on a PC.
 #include "game/screens/ModalScreen.h"
 
 #include "device/GP2Xjoy.h"
+#include "device/KeyboardPad.h"
 #include "game/FrameLoop.h"
+#include "game/Pacing.h"
 #include "game/board/GameState.h"
 #include "game/draw/Draw.h"
 #include "game/media/Images.h"
+
+#include <algorithm>
 
 void DrawCentredLine(const std::string &Text, int Y, uint32_t Color, int Left, int Width) {
     SDL_Rect r;
@@ -26,6 +31,10 @@ void PushBoardArea() { UpdateRect(Screen, BoardAreaX, BoardAreaY, BoardAreaSize,
 bool PollModalButtons(bool (*Act)(int32_t Button)) {
     Joystick->Update();
     const int32_t last = Joystick->NumButtons - 1;
+    if (WindowCloseLeavesScreen()) {
+        ButtonIndex = last;
+        return true;
+    }
     bool done = false;
     if (last < 0)
         return done;
@@ -36,4 +45,24 @@ bool PollModalButtons(bool (*Act)(int32_t Button)) {
             break;
     }
     return done;
+}
+
+void WaitForModalAnswer(bool (*Act)(int32_t Button)) {
+    while (!PollModalButtons(Act)) {
+#ifndef ZANTRO_HANDHELD
+        PaceDelay(10);
+#endif
+    }
+}
+
+bool WindowCloseLeavesScreen() {
+#ifdef ZANTRO_HANDHELD
+    return false;
+#else
+    if (!WindowClosed())
+        return false;
+    std::fill(Joystick->Pressed.begin(), Joystick->Pressed.end(), 0);
+    Quit = true;
+    return true;
+#endif
 }

@@ -1,6 +1,6 @@
 // What the new-game and rules screens share: drawing over the board area,
 // the skin's single-screen pictures, and the button scan over the shared
-// ButtonIndex.
+// ButtonIndex; and what every menu screen does when a PC's window closes.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,17 @@ void PushBoardArea();
 
 // One poll: updates the button reader, then scans every button with
 // ButtonIndex, calling Act for each pressed one, in button order, to the
-// last button. True when some Act answered true. ButtonIndex is left on the
-// last button, which ends the frame loop's scan that opened the screen.
+// last button. True when some Act answered true, or when the window was
+// closed (then no button acts). ButtonIndex is left on the last button,
+// which ends the frame loop's scan that opened the screen.
 bool PollModalButtons(bool (*Act)(int32_t Button));
+// Polls until the screen's answer; on a PC it rests 10 ms between polls so
+// the wait leaves the CPU alone, the handheld polls without a pause.
+void WaitForModalAnswer(bool (*Act)(int32_t Button));
+
+// Asked by every menu screen right after its button reading. On a PC, true
+// once the window has been closed (or SIGTERM came, which SDL turns into the
+// same quit event): the screen then leaves as its A does, the reading's
+// presses are dropped so nothing acts on them, and the game ends as for
+// START. The handheld has no window: always false there.
+bool WindowCloseLeavesScreen();

@@ -43,7 +43,5 @@ bool Answer(int32_t Button) {
 void NewGameScreen() {
     DrawQuestion();
     PushBoardArea();
-    bool done = false;
-    while (!done)
-        done = PollModalButtons(Answer);
+    WaitForModalAnswer(Answer);
 }

@@ -139,7 +139,8 @@ void OptionsScreen() {
     while (haveButtons && !State.Done) {
         PaceDelay(40);
         StepMarker(State.Marker);
-        PollModalButtons(ActOnOption);
+        if (PollModalButtons(ActOnOption)) // a closed window leaves as A does
+            State.Done = true;
     }
     Leave(oldSkin);
     State = TOptionsState{};

@@ -41,7 +41,5 @@ bool ClosesRules(int32_t Button) { return Button == bnA || Button == bnB || Butt
 void RulesScreen() {
     DrawRules();
     PushBoardArea();
-    bool done = false;
-    while (!done)
-        done = PollModalButtons(ClosesRules);
+    WaitForModalAnswer(ClosesRules);
 }

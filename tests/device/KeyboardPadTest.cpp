@@ -146,4 +146,33 @@ TEST_F(KeyboardPad, PowerSaveWaitEndsWhenTheWindowCloses) {
     EXPECT_EQ(Reader->Held, HeldBit(bnStart));
 }
 
+// The scripted port stands in for a PC's window: the step that closes it and
+// every one after read START as down, and the next reader starts afresh.
+TEST(ScriptedWindowClose, StartReadsDownFromTheClosingStepOn) {
+    const std::vector<TButtonStep> steps = {{1000, 0}, {1040, 1u << bnA}, {1080, 0}, {1120, 0}};
+    UseScriptedButtons(steps);
+    CloseWindowAtStep(1);
+    {
+        TJoystick reader(0);
+        reader.Update();
+        EXPECT_FALSE(WindowClosed());
+        EXPECT_EQ(reader.Pressed[bnStart], 0);
+        reader.Update();
+        EXPECT_TRUE(WindowClosed());
+        EXPECT_EQ(reader.Pressed[bnStart], 1);
+        EXPECT_EQ(reader.Pressed[bnA], 1) << "the step's own buttons still read";
+        for (int i = 0; i < 4; ++i) { // on past the end of the script
+            reader.Update();
+            EXPECT_EQ(reader.Held, 1u << (bnCount - 1 - bnStart));
+        }
+    }
+    UseScriptedButtons(steps);
+    TJoystick next(0);
+    EXPECT_FALSE(WindowClosed());
+    next.Update();
+    next.Update();
+    EXPECT_EQ(next.Held, 1u << (bnCount - 1 - bnA)) << "a new script closes nothing";
+    UseLiveButtons();
+}
+
 } // namespace

@@ -335,3 +335,41 @@ TEST_F(GameRun, RandomPlaySurvivesEveryScreen) {
         EXPECT_NE(Out.find("Main circle"), std::string::npos);
     }
 }
+
+// A PC window closed while a menu screen is open: the screen leaves as its A
+// does, with B pressed in the same update left unheard (a B heard by the menu
+// instead would open the screen and take one update more), and the game ends
+// in that frame with status 0, its board neither replaced nor saved.
+TEST_F(GameRun, ClosingTheWindowFromAMenuScreenEndsTheGameKeepingEverything) {
+#ifdef ZANTRO_HANDHELD
+    GTEST_SKIP() << "the handheld has no window";
+#endif
+    WriteStartingGame(Dir);  // slot 1: level 1, step 0
+    WriteNearlyLostGame(Dir); // slot 2: level 4, step 9
+    const std::string slot1 = ReadFile(Dir + "/save/1.sav"), slot2 = ReadFile(Dir + "/save/2.sav");
+    const char *const items[] = {"new game", "load", "save", "options", "rules"};
+    for (int item = 0; item < 5; ++item) {
+        SCOPED_TRACE(items[item]);
+        // The shot at 15 makes the running game step 10, unlike either file.
+        std::ostringstream script;
+        script << "seed 3\nload 2\nupdates 60\npress 15 b\npress 20 x\n";
+        int update = 22;
+        for (int down = 0; down < item; ++down, update += 2)
+            script << "press " << update << " down\n";
+        const int close = update + 4;
+        script << "press " << update << " b\npress " << close << " b\nclose " << close
+               << "\nfinal final.txt\n";
+        RunScript(script.str());
+        ASSERT_EQ(Status, 0) << Err;
+        auto final = State("final.txt");
+        EXPECT_EQ(final["Updates"], std::to_string(close + 1)) << "ends in the frame of the close";
+        EXPECT_EQ(final["Level"], "4");
+        EXPECT_EQ(final["Step"], "10") << "no new game, nothing loaded";
+        EXPECT_EQ(ReadFile(Dir + "/save/1.sav"), slot1);
+        EXPECT_EQ(ReadFile(Dir + "/save/2.sav"), slot2);
+        EXPECT_FALSE(std::filesystem::exists(Dir + "/save/8.sav"));
+        EXPECT_FALSE(std::filesystem::exists(Dir + "/zantro.cfg")) << "no settings written";
+        EXPECT_EQ(Out.find("SaveList.Count") != std::string::npos, item == 1) << Out;
+        EXPECT_EQ(Out.find("SkinList.Count") != std::string::npos, item == 3) << Out;
+    }
+}
