@@ -90,8 +90,8 @@ void WaitForScriptedSelect() {
     while (!ScriptedButtonsDone()) {
         TakeStep();
         const bool down = ScriptedButtonDown(bnSelect);
-        if (down && !wasDown) {
-            return;
+        if ((down && !wasDown) || WindowClosed()) {
+            return; // a closed window ends the wait, as on the keyboard
         }
         wasDown = down;
     }

@@ -34,5 +34,5 @@ int32_t PollScriptedButtons();  // takes the next step; gives its ticks
 bool ScriptedButtonDown(int32_t Button);
 int32_t ScriptedTicks();
 // Takes steps until SELECT goes down anew: a SELECT still down from the last
-// step must be released first (or the script ends).
+// step must be released first (or the window closes, or the script ends).
 void WaitForScriptedSelect();

@@ -133,6 +133,13 @@ TEST_F(ButtonReader, PowerSaveWaitNeedsANewPress) {
         WaitForSelectPress();
         EXPECT_EQ(ScriptedStepsTaken(), c.Taken);
     }
+    // A window closed during the wait ends it, as the keyboard's wait does.
+    Play(Pattern(bnSelect, "X.....X", 3000));
+    CloseWindowAtStep(3);
+    Reader->Update();
+    WaitForSelectPress();
+    EXPECT_EQ(ScriptedStepsTaken(), 4u);
+    EXPECT_TRUE(PortButtonDown(nullptr, bnStart));
 }
 
 TEST_F(ButtonReader, WaitEndsWithTheScript) {
