@@ -42,14 +42,16 @@ test-asan: build-asan
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The threads' tests and a scripted game under ThreadSanitizer.
+# Every test again under ThreadSanitizer: the logo, status and blinker
+# threads, the mixer's thread and its music hook, the screens that stop and
+# restart the threads, and a scripted game. Any report fails its test.
 build-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DZANTRO_WERROR=ON -DZANTRO_TSAN=ON
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_game zantro-scripted zantro
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
 
 test-tsan: build-tsan
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) -R '^(Threads\.|ThreadSanitizer\.)'
+	  ctest --output-on-failure -j $(JOBS)
 
 # A bounded run of every fuzz target; `make fuzz FUZZ_RUNS=...` for a longer one.
 FUZZ_RUNS ?= 20000
