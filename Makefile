@@ -53,18 +53,20 @@ test-tsan: build-tsan
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# A bounded run of every fuzz target; `make fuzz FUZZ_RUNS=...` for a longer one.
+# A bounded run of every fuzz target: FUZZ_RUNS inputs, cut at FUZZ_TIME
+# seconds on a slow machine. `make fuzz` gives each target FUZZ_TIME seconds
+# with no limit on the inputs (-1 runs); the last line tells how many ran.
 FUZZ_RUNS ?= 20000
 FUZZ_TIME ?= 60
 test-fuzz: build-fuzz
 	@for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
 	  [ -x "$$f" ] || continue; \
-	  echo "== $$f ($(FUZZ_RUNS) runs, at most $(FUZZ_TIME) s)"; \
+	  echo "== $$f -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME)"; \
 	  "$$f" -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME) > $(FUZZ_BUILD)/fuzz.log 2>&1 \
 	    || { tail -n 60 $(FUZZ_BUILD)/fuzz.log; exit 1; }; \
 	  tail -n 1 $(FUZZ_BUILD)/fuzz.log; \
 	done
-fuzz: FUZZ_RUNS = 2000000
+fuzz: FUZZ_RUNS = -1
 fuzz: FUZZ_TIME = 1200
 fuzz: test-fuzz
 
