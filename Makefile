@@ -4,8 +4,9 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 TSAN_BUILD ?= build-tsan
+ARMEL_BUILD ?= build-armel
 
-.PHONY: all deps build build-asan build-fuzz build-tsan run test test-normal test-asan test-tsan test-fuzz bench fuzz clean
+.PHONY: all deps build build-asan build-fuzz build-tsan build-armel run test test-normal test-asan test-tsan test-armel test-fuzz bench fuzz clean
 
 all: build
 
@@ -31,7 +32,7 @@ build-fuzz: deps
 run: build
 	cd $(BUILD)/zantro && ./zantro
 
-test: test-normal test-asan test-tsan test-fuzz
+test: test-normal test-asan test-tsan test-armel test-fuzz
 
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -52,6 +53,17 @@ build-tsan: deps
 test-tsan: build-tsan
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The code free of SDL (the settings store, the register and battery
+# routines) and its tests, cross-built for 32-bit ARM (char unsigned, long 32
+# bits) and run under qemu-arm.
+build-armel: deps
+	cmake -S . -B $(ARMEL_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/armel.cmake \
+	  -DZANTRO_PORTABLE=ON -DZANTRO_WERROR=ON
+	cmake --build $(ARMEL_BUILD) -j $(JOBS)
+
+test-armel: build-armel
+	cd $(ARMEL_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # A bounded run of every fuzz target: FUZZ_RUNS inputs, cut at FUZZ_TIME
 # seconds on a slow machine. `make fuzz` gives each target FUZZ_TIME seconds
@@ -74,4 +86,4 @@ bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && echo "== $$b" && (cd $(BUILD)/zantro && "$(CURDIR)/$$b") || true; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD) $(ARMEL_BUILD)
