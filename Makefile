@@ -4,8 +4,9 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 TSAN_BUILD ?= build-tsan
+ARMEL_BUILD ?= build-armel
 
-.PHONY: all deps build build-asan build-fuzz build-tsan run test test-normal test-asan test-tsan test-fuzz bench fuzz clean
+.PHONY: all deps build build-asan build-fuzz build-tsan build-armel run test test-normal test-asan test-tsan test-armel test-fuzz bench fuzz clean
 
 all: build
 
@@ -31,7 +32,7 @@ build-fuzz: deps
 run: build
 	cd $(BUILD)/zantro && ./zantro
 
-test: test-normal test-asan test-tsan test-fuzz
+test: test-normal test-asan test-tsan test-armel test-fuzz
 
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -42,27 +43,42 @@ test-asan: build-asan
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The threads' tests and a scripted game under ThreadSanitizer.
+# Every test again under ThreadSanitizer: the logo, status and blinker
+# threads, the mixer's thread and its music hook, the screens that stop and
+# restart the threads, and a scripted game. Any report fails its test.
 build-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DZANTRO_WERROR=ON -DZANTRO_TSAN=ON
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target test_game zantro-scripted zantro
+	cmake --build $(TSAN_BUILD) -j $(JOBS)
 
 test-tsan: build-tsan
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS) -R '^(Threads\.|ThreadSanitizer\.)'
+	  ctest --output-on-failure -j $(JOBS)
 
-# A bounded run of every fuzz target; `make fuzz FUZZ_RUNS=...` for a longer one.
+# The code free of SDL (the settings store, the register and battery
+# routines) and its tests, cross-built for 32-bit ARM (char unsigned, long 32
+# bits) and run under qemu-arm.
+build-armel: deps
+	cmake -S . -B $(ARMEL_BUILD) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/toolchains/armel.cmake \
+	  -DZANTRO_PORTABLE=ON -DZANTRO_WERROR=ON
+	cmake --build $(ARMEL_BUILD) -j $(JOBS)
+
+test-armel: build-armel
+	cd $(ARMEL_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# A bounded run of every fuzz target: FUZZ_RUNS inputs, cut at FUZZ_TIME
+# seconds on a slow machine. `make fuzz` gives each target FUZZ_TIME seconds
+# with no limit on the inputs (-1 runs); the last line tells how many ran.
 FUZZ_RUNS ?= 20000
 FUZZ_TIME ?= 60
 test-fuzz: build-fuzz
 	@for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
 	  [ -x "$$f" ] || continue; \
-	  echo "== $$f ($(FUZZ_RUNS) runs, at most $(FUZZ_TIME) s)"; \
+	  echo "== $$f -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME)"; \
 	  "$$f" -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_TIME) > $(FUZZ_BUILD)/fuzz.log 2>&1 \
 	    || { tail -n 60 $(FUZZ_BUILD)/fuzz.log; exit 1; }; \
 	  tail -n 1 $(FUZZ_BUILD)/fuzz.log; \
 	done
-fuzz: FUZZ_RUNS = 2000000
+fuzz: FUZZ_RUNS = -1
 fuzz: FUZZ_TIME = 1200
 fuzz: test-fuzz
 
@@ -70,4 +86,4 @@ bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && echo "== $$b" && (cd $(BUILD)/zantro && "$(CURDIR)/$$b") || true; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD) $(ARMEL_BUILD)

@@ -6,7 +6,8 @@ PACKAGES="build-essential cmake pkg-config clang libclang-rt-14-dev
 libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev
 libgtest-dev googletest libbenchmark-dev libinih-dev
 fonts-dejavu-core fonts-urw-base35 libjpeg-dev xvfb xdotool x11-apps imagemagick valgrind vorbis-tools
-libx11-dev x11-utils"
+libx11-dev x11-utils
+g++-arm-linux-gnueabi qemu-user"
 
 missing=""
 for p in $PACKAGES; do

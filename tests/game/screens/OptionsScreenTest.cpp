@@ -139,6 +139,11 @@ TEST_F(OptionsScreenTest, ASkinEditReloadsThePicturesEvenWhenBroughtBack) {
         SDL_Surface *back = picBack;
         Fill(Screen, 0, 0, 320, 240, 0);
         Run(c.Presses);
+        // A reload starts the corner threads again; stop them before the next
+        // case frees and reloads the pictures they draw from.
+        EXPECT_EQ(LogoThreadHandle != nullptr && StatusThreadHandle != nullptr, c.Reloaded);
+        StopLogoThread();
+        StopStatusThread();
         EXPECT_EQ(picBack != back, c.Reloaded);
         EXPECT_EQ(Skin, c.Skin.empty() ? "second" : c.Skin);
         // The preview's corner is always copied back from the backdrop.
