@@ -9,7 +9,7 @@
 #include "game/board/GameState.h"
 #include "game/screens/OptionSettings.h"
 #include "settings/AtomicFile.h"
-#include "tests/support/SpecialEntries.h"
+#include "tests/support/OddEntries.h"
 #include "tests/support/TempFolder.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "settings/IniLines.h"
 #include "tests/settings/IniTestFiles.h"
-#include "tests/support/SpecialEntries.h"
+#include "tests/support/OddEntries.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "settings/AtomicFile.h"
 #include "tests/settings/IniTestFiles.h"
-#include "tests/support/SpecialEntries.h"
+#include "tests/support/OddEntries.h"
 
 namespace {
 

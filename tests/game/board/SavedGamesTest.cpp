@@ -3,7 +3,7 @@
 #include "game/board/Rules.h"
 #include "game/board/SavedGames.h"
 #include "settings/AtomicFile.h"
-#include "tests/support/SpecialEntries.h"
+#include "tests/support/OddEntries.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -4,7 +4,7 @@
 #include "game/media/DirectorySearch.h"
 #include "game/screens/Screens.h"
 #include "settings/AtomicFile.h"
-#include "tests/support/SpecialEntries.h"
+#include "tests/support/OddEntries.h"
 
 #include <cstdio>
 #include <cstring>
