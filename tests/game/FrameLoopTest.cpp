@@ -20,6 +20,7 @@
 #include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/RunningGame.h"
 #include "tests/support/SilentSong.h"
 #include "tests/support/TempFolder.h"
 
@@ -101,37 +102,14 @@ std::vector<uint32_t> BoardArea() {
     return pixels;
 }
 
-// Everything a button can change in play, for before-and-after comparisons.
-struct TPlay {
-    TInsideBlocks Board, BoardUndo;
-    TOutsideBlocks Queues, QueuesUndo;
-    int32_t Level, Colors, Rest, Step, Side, Lane, Depth, PrevSide, PrevLane, Volume;
-    uint8_t Next[4], NextUndo[4], UndoAvailable, Menu;
-    bool operator==(const TPlay &O) const { return std::memcmp(this, &O, sizeof O) == 0; }
-};
-
-TPlay TakePlay() {
-    TPlay p;
-    std::memset(&p, 0, sizeof p);
-    p.Board = *Inside;
-    p.BoardUndo = *InsideUndo;
-    p.Queues = *Outside;
-    p.QueuesUndo = *OutsideUndo;
-    p.Level = Level;
-    p.Colors = Colors;
-    p.Rest = Rest;
-    p.Step = Step;
-    p.Side = CursorSide;
-    p.Lane = CursorLane;
-    p.Depth = CursorDepth;
-    p.PrevSide = PrevCursorSide;
-    p.PrevLane = PrevCursorLane;
-    p.Volume = Volume;
-    std::memcpy(p.Next, NextColors, sizeof p.Next);
-    std::memcpy(p.NextUndo, NextColorsUndo, sizeof p.NextUndo);
-    p.UndoAvailable = UndoAvailable;
-    p.Menu = MenuState;
-    return p;
+// Everything a button can change in play, for before-and-after comparisons
+// (not the timers, which a frame counts down).
+std::string TakePlay() {
+    std::string image = BoardImage();
+    for (int32_t v : {CursorSide, CursorLane, CursorDepth, PrevCursorSide, PrevCursorLane, Volume,
+                      int32_t(MenuState)})
+        AppendBytes(image, v);
+    return image;
 }
 
 // An empty board but for one resting block at (1, 6); lane 1 of the top side
@@ -271,7 +249,7 @@ TEST_F(FrameLoop, ALAndRDoNothingWhileTheMenuIsOpen) {
         Frames(2);
         ASSERT_EQ(UndoAvailable, 1);
         ASSERT_EQ(MenuState, c.MenuOpen ? 0 : MenuClosed);
-        const TPlay before = TakePlay();
+        const std::string before = TakePlay();
         Frames(1);
         EXPECT_EQ(TakePlay() == before, !c.Acts);
         EXPECT_EQ(EffectsStarted(sndUndo), (c.Acts && (c.Buttons & Down({bnA}))) ? 1u : 0u);
@@ -420,10 +398,10 @@ TEST_F(FrameLoop, BWithTheMenuOpenRunsTheItemThenRepaintsAndClosesTheMenu) {
         Frames(1);
         ASSERT_EQ(Mix_PausedMusic(), 1);
         ASSERT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
-        MenuState = item;
         StatusDirty = NextDirty = 0;
-        TPlay before = TakePlay();
-        before.Menu = MenuClosed; // all that may change: the menu closes
+        MenuState = MenuClosed; // all that may change: the menu closes
+        const std::string before = TakePlay();
+        MenuState = item;
         RecordPushes(&Pushes);
         Sleeps.clear();
         SetPaceDelay(RecordSleep);

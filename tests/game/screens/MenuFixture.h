@@ -8,6 +8,7 @@
 #include "game/board/GameState.h"
 #include "game/draw/Draw.h"
 #include "game/media/Images.h"
+#include "tests/support/RunningGame.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL/SDL.h>
@@ -207,14 +208,6 @@ struct MenuFixture : ::testing::Test {
 
 // The board area's modal screens: a running game to throw away or keep, the
 // pushes recorded, and the screen compared with what lay under a screen.
-struct TGameImage {
-    TInsideBlocks Board, BoardUndo;
-    TOutsideBlocks Queues, QueuesUndo;
-    int32_t Level, Colors, Rest, Step, MessageTimer;
-    uint8_t Next[4], UndoAvailable;
-    bool operator==(const TGameImage &O) const { return std::memcmp(this, &O, sizeof O) == 0; }
-};
-
 // The changed pixels inside (X0, Y0)-(X1, Y1), exclusive of X1 and Y1.
 struct TInk {
     int Count = 0, Left = 1000, Right = -1;
@@ -234,41 +227,10 @@ struct ModalScreenFixture : MenuFixture {
         MenuFixture::TearDown();
     }
 
-    // Level 37 with 8 colours, a shot taken and undo available.
+    // A game in play, drawn over the backdrop.
     void PlaceRunningGame() {
-        Level = 37;
-        Colors = 8;
-        ConfigColors = 6;
-        Rest = 17;
-        Step = 23;
-        MessageTimer = 0;
-        UndoAvailable = 1;
-        Quit = false;
-        auto *bytes = reinterpret_cast<uint8_t *>(Inside);
-        for (size_t i = 0; i < sizeof *Inside; ++i)
-            bytes[i] = static_cast<uint8_t>(i * 7 % 5);
-        std::memset(InsideUndo, 1, sizeof *InsideUndo);
-        std::memset(Outside, 2, sizeof *Outside);
-        std::memset(OutsideUndo, 3, sizeof *OutsideUndo);
-        NextColors[1] = 4, NextColors[2] = 5, NextColors[3] = 6;
+        PlaceGameInPlay();
         BlitPart(picBack, Screen, 0, 0, 0, 0, 320, 240);
-    }
-
-    TGameImage TakeImage() const {
-        TGameImage image;
-        std::memset(&image, 0, sizeof image);
-        image.Board = *Inside;
-        image.BoardUndo = *InsideUndo;
-        image.Queues = *Outside;
-        image.QueuesUndo = *OutsideUndo;
-        image.Level = Level;
-        image.Colors = Colors;
-        image.Rest = Rest;
-        image.Step = Step;
-        image.MessageTimer = MessageTimer;
-        std::memcpy(image.Next, NextColors, sizeof image.Next);
-        image.UndoAvailable = UndoAvailable;
-        return image;
     }
 
     std::vector<uint32_t> Snapshot() const {

@@ -7,6 +7,7 @@
 #include "game/Pacing.h"
 #include "game/board/SavedGames.h"
 #include "game/screens/Screens.h"
+#include "tests/support/RunningGame.h"
 
 #include <cstring>
 #include <fstream>
@@ -25,23 +26,6 @@ constexpr bool PcBuild = true;
 std::string FileText(const std::string &Path) {
     std::ifstream f(Path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-}
-
-template <typename T> void Append(std::string &Bytes, const T &Value) {
-    Bytes.append(reinterpret_cast<const char *>(&Value), sizeof Value);
-}
-
-// Everything a screen could change of the running game, as bytes.
-std::string GameImage() {
-    std::string bytes;
-    Append(bytes, *Inside);
-    Append(bytes, *InsideUndo);
-    Append(bytes, *Outside);
-    Append(bytes, *OutsideUndo);
-    Append(bytes, NextColors);
-    for (int32_t v : {Level, Colors, Rest, Step, MessageTimer, int32_t(UndoAvailable)})
-        Append(bytes, v);
-    return bytes + MessageText;
 }
 
 // Every file of the working folder that a screen may write, with its bytes.
@@ -65,23 +49,9 @@ protected:
         Rest = 9;
         Colors = 6;
         ASSERT_TRUE(SaveGame(3));
-        Level = 37;
-        Colors = 8;
-        ConfigColors = 5;
-        Rest = 17;
-        Step = 23;
-        UndoAvailable = 1;
-        MessageTimer = 0;
+        PlaceGameInPlay();
         MessageText = "before";
-        Quit = false;
-        auto *bytes = reinterpret_cast<uint8_t *>(Inside);
-        for (size_t i = 0; i < sizeof *Inside; ++i)
-            bytes[i] = static_cast<uint8_t>(i * 7 % 5);
-        std::memset(InsideUndo, 1, sizeof *InsideUndo);
-        std::memset(Outside, 2, sizeof *Outside);
-        std::memset(OutsideUndo, 3, sizeof *OutsideUndo);
-        NextColors[1] = 4, NextColors[2] = 5, NextColors[3] = 6;
-        std::ofstream("zantro.cfg") << "[Main]\nColors=5\nSkin=test\n";
+        std::ofstream("zantro.cfg") << "[Main]\nColors=6\nSkin=test\n";
     }
     void TearDown() override {
         Quit = false;
@@ -103,11 +73,11 @@ TEST_F(ModalScreens, AClosedWindowLeavesEveryScreenAsItsADoes) {
         bool SharesScan;              // leaves ButtonIndex on the last button
         int32_t ConfigColors;         // after it, on a PC
     } cases[] = {
-        {"new game", NewGameScreen, {Idle}, true, 5},
-        {"load", LoadScreen, {Down, Idle}, false, 5},
-        {"save", SaveScreen, {Idle}, false, 5},
-        {"options: the edit made before stays", OptionsScreen, {Right, Idle}, true, 6},
-        {"rules", RulesScreen, {Idle}, true, 5},
+        {"new game", NewGameScreen, {Idle}, true, 6},
+        {"load", LoadScreen, {Down, Idle}, false, 6},
+        {"save", SaveScreen, {Idle}, false, 6},
+        {"options: the edit made before stays", OptionsScreen, {Right, Idle}, true, 7},
+        {"rules", RulesScreen, {Idle}, true, 6},
     };
     const uint32_t withClose = (PcBuild ? B | Click : 0) | Bit(bnX) | Bit(bnY);
     for (const Case &c : cases) {

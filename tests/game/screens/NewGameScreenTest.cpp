@@ -36,7 +36,7 @@ TEST_F(NewGame, AnswerActsOnEveryQualifyingButtonOfThePoll) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
         PlaceRunningGame();
-        const TGameImage before = TakeImage();
+        const std::string before = GameImage();
         ScriptButtons(c.Steps);
         Pushes.clear();
         ButtonIndex = 3;
@@ -58,7 +58,7 @@ TEST_F(NewGame, AnswerActsOnEveryQualifyingButtonOfThePoll) {
             EXPECT_EQ(MessageTimer, 15);
             EXPECT_EQ(MessageText, "Level   1");
         } else {
-            EXPECT_TRUE(TakeImage() == before) << "cancel leaves the game exactly as it was";
+            EXPECT_TRUE(GameImage() == before) << "cancel leaves the game exactly as it was";
             EXPECT_EQ(Pushes.size(), 1u);
         }
     }

@@ -7,6 +7,7 @@
 #include "game/Threads.h"
 #include "game/media/Music.h"
 #include "game/screens/OptionRows.h"
+#include "tests/support/SilentSong.h"
 
 #include <SDL/SDL_mixer.h>
 
@@ -48,21 +49,9 @@ protected:
         Mix_FreeMusic(CurrentMusic);
         CurrentMusic = nullptr;
     }
-    // A real two-second silent song (oggenc of a WAV written here).
+    // A real two-second silent song.
     static void WriteSong(const std::string &Path) {
-        const std::string wav = Path + ".wav";
-        {
-            const uint32_t rate = 22050, bytes = rate * 2 * 4;
-            std::ofstream f(wav, std::ios::binary);
-            auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char *>(&v), 4); };
-            auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char *>(&v), 2); };
-            f.write("RIFF", 4); u32(36 + bytes); f.write("WAVEfmt ", 8); u32(16);
-            u16(1); u16(2); u32(rate); u32(rate * 4); u16(4); u16(16);
-            f.write("data", 4); u32(bytes);
-            f.write(std::string(bytes, '\0').data(), bytes);
-        }
-        ASSERT_EQ(std::system(("oggenc -Q -o '" + Path + "' '" + wav + "'").c_str()), 0);
-        std::remove(wav.c_str());
+        ASSERT_TRUE(WriteSilentSong(Path, 2000)) << "oggenc (vorbis-tools) made no song";
     }
     static std::string Folder(const std::string &Path) {
         mkdir(Path.c_str(), 0755);

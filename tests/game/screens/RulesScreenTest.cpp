@@ -12,7 +12,7 @@ TEST_F(Rules, ClosesOnAOrBOrTheStickClickAndChangesNothing) {
     for (int32_t closer : {bnA, bnB, bnClick}) {
         SCOPED_TRACE(closer);
         PlaceRunningGame();
-        const TGameImage before = TakeImage();
+        const std::string before = GameImage();
         ScriptButtons({{50100, others}, {50140, 0}, {50180, Down({closer})}});
         Pushes.clear();
         ButtonIndex = 0;
@@ -20,7 +20,7 @@ TEST_F(Rules, ClosesOnAOrBOrTheStickClickAndChangesNothing) {
         EXPECT_EQ(ScriptedStepsTaken(), 3u) << "other buttons leave it open";
         EXPECT_EQ(ButtonIndex, Joystick->NumButtons - 1);
         EXPECT_FALSE(Quit);
-        EXPECT_TRUE(TakeImage() == before);
+        EXPECT_TRUE(GameImage() == before);
         ASSERT_EQ(Pushes.size(), 1u);
         EXPECT_EQ(Pushes[0].x, 14);
         EXPECT_EQ(Pushes[0].y, 8);
