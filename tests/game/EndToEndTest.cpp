@@ -284,19 +284,26 @@ TEST_F(GameRun, AMissingFontStopsStartUpNamingIt) {
     EXPECT_EQ(Out.find("Subsystems init"), std::string::npos);
 }
 
-TEST_F(GameRun, ASettingThatIsNoNumberEndsStartUpWithStatusOne) {
-    std::ofstream(Dir + "/zantro.cfg") << "[Main]\nColors=abc\n";
-    Run(RealGame);
-    EXPECT_EQ(Status, 1);
-    EXPECT_NE(Err.find("\"abc\" is an invalid integer"), std::string::npos) << Err;
-    EXPECT_EQ(Out.find("Read configuration"), std::string::npos);
-}
-
-TEST_F(GameRun, ABadNumberIsPrintedWholeNulByteAndAll) {
-    std::ofstream(Dir + "/zantro.cfg") << "[Main]\nColors=1" << '\0' << "2\n";
-    Run(RealGame);
-    EXPECT_EQ(Status, 1);
-    EXPECT_NE(Err.find(std::string("\"1\0" "2\" is an invalid integer", 25)), std::string::npos) << Err;
+// Settings that start-up cannot work with end it with status 1, the error
+// printed whole (a NUL byte and what follows it too), before the stage named.
+TEST_F(GameRun, SettingsThatEndStartUpWithStatusOne) {
+    struct Case {
+        std::string Settings, Error;
+        const char *StageNotReached;
+    } cases[] = {
+        {"Colors=abc\n", "\"abc\" is an invalid integer", "Read configuration"},
+        {std::string("Colors=1\0" "2\n", 11), std::string("\"1\0" "2\" is an invalid integer", 25),
+         "Read configuration"},
+        {"Skin=nosuchskin\n", "pics/nosuchskin/top.bmp", "Images loaded"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Error);
+        std::ofstream(Dir + "/zantro.cfg") << "[Main]\n" << c.Settings;
+        Run(RealGame);
+        EXPECT_EQ(Status, 1);
+        EXPECT_NE(Err.find(c.Error), std::string::npos) << Err;
+        EXPECT_EQ(Out.find(c.StageNotReached), std::string::npos);
+    }
 }
 
 // The logo and status threads draw until they are stopped: an error in the
@@ -307,14 +314,6 @@ TEST_F(GameRun, AnErrorInPlayEndsWithStatusOneAfterTheThreadsStop) {
     EXPECT_NE(Out.find("Main circle"), std::string::npos);
     EXPECT_NE(Err.find("broken in play\n"), std::string::npos) << Err;
     EXPECT_EQ(Err.find("Sanitizer"), std::string::npos) << Err;
-}
-
-TEST_F(GameRun, AnIncompleteSkinStopsStartUpNamingThePicture) {
-    std::ofstream(Dir + "/zantro.cfg") << "[Main]\nSkin=nosuchskin\n";
-    Run(RealGame);
-    EXPECT_EQ(Status, 1);
-    EXPECT_NE(Err.find("pics/nosuchskin/top.bmp"), std::string::npos) << Err;
-    EXPECT_EQ(Out.find("Images loaded"), std::string::npos);
 }
 
 // Long runs of random presses over every button but START: menu, screens,
