@@ -1,11 +1,13 @@
 #include "settings/AtomicFile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -96,29 +98,82 @@ bool WriteAll(int Fd, std::string_view Text)
     return true;
 }
 
-// Makes the rename itself survive a power loss; a folder that cannot be
-// flushed still holds the complete new file or the old one.
-void FlushFolder(const std::string& Folder)
+// How long a save waits for another game's save in the same folder.
+constexpr auto LockWait = std::chrono::seconds(10);
+
+// The folder that holds the target and its temporary file, open and locked
+// for the whole save. Saves there take turns, so whatever stands at the
+// temporary name while the lock is held is no other save's work: at most a
+// leftover of a save that was cut off.
+struct TFolderLock {
+    int Fd = -1;
+    std::string Why;  // with Fd -1: the reason
+};
+
+TFolderLock LockFolder(const std::string& Folder)
 {
-    const int Fd = open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (Fd < 0)
-        return;
-    fsync(Fd);
-    close(Fd);
+    TFolderLock Lock;
+    Lock.Fd = open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Lock.Fd < 0) {
+        Lock.Why = SystemReason(errno);
+        return Lock;
+    }
+    // Polled rather than waited on, so that a game stopped in the middle
+    // of its save cannot hold this one up for ever.
+    const auto Deadline = std::chrono::steady_clock::now() + LockWait;
+    while (flock(Lock.Fd, LOCK_EX | LOCK_NB) != 0) {
+        const int Failure = errno;
+        if (Failure == EINTR)
+            continue;
+        if (Failure != EWOULDBLOCK || std::chrono::steady_clock::now() >= Deadline) {
+            close(Lock.Fd);
+            Lock.Fd = -1;
+            Lock.Why = SystemReason(Failure);
+            return Lock;
+        }
+        usleep(1000);
+    }
+    return Lock;
 }
 
-bool WriteFlushed(const std::string& Name, std::string_view Text, const TTarget& Target)
+// Removes a leftover at the temporary name without opening it, whatever it
+// is, so nothing is ever written through a link or into a device. Returns
+// the reason, naming the entry, when it stays.
+std::string RemoveLeftover(const std::string& Temporary)
 {
-    const int Fd = open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (Fd < 0)
-        return false;
+    if (unlink(Temporary.c_str()) == 0 || errno == ENOENT)
+        return std::string();
+    return Temporary + ": " + SystemReason(errno);
+}
+
+bool WriteFlushed(int Fd, std::string_view Text, const TTarget& Target)
+{
     // A file system that keeps no permission bits refuses this; the save
     // goes on with the bits it gives.
     if (Target.Exists)
         (void)fchmod(Fd, Target.Mode);
-    const bool Written = WriteAll(Fd, Text) && fsync(Fd) == 0;
-    const bool Closed = close(Fd) == 0;
-    return Written && Closed;
+    return WriteAll(Fd, Text) && fsync(Fd) == 0;
+}
+
+// Writes Text to the temporary file, made afresh, and renames it over the
+// target. The folder is locked; on failure nothing is left of the file.
+std::string WriteAndRename(const std::string& Temporary, std::string_view Text, const TTarget& Target)
+{
+    const std::string Leftover = RemoveLeftover(Temporary);
+    if (!Leftover.empty())
+        return Leftover;
+    const int Fd = open(Temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (Fd < 0)
+        return SystemReason(errno);
+    errno = 0;
+    bool Done = WriteFlushed(Fd, Text, Target);
+    Done = close(Fd) == 0 && Done;
+    Done = Done && rename(Temporary.c_str(), Target.Name.c_str()) == 0;
+    if (Done)
+        return std::string();
+    const std::string Why = SystemReason(errno);
+    unlink(Temporary.c_str());
+    return Why;
 }
 
 }  // namespace
@@ -150,14 +205,14 @@ std::string ReplaceFileContent(const std::string& FileName, std::string_view Tex
     const TTarget Target = FindTarget(FileName);
     if (!Target.Why.empty())
         return Target.Why;
-    const std::string Temporary = TemporaryNameFor(Target.Name);
-    unlink(Temporary.c_str());
-    errno = 0;
-    if (!WriteFlushed(Temporary, Text, Target) || rename(Temporary.c_str(), Target.Name.c_str()) != 0) {
-        const std::string Why = SystemReason(errno);
-        unlink(Temporary.c_str());
-        return Why;
-    }
-    FlushFolder(FolderOf(Target.Name));
-    return std::string();
+    const TFolderLock Lock = LockFolder(FolderOf(Target.Name));
+    if (Lock.Fd < 0)
+        return Lock.Why;
+    const std::string Why = WriteAndRename(TemporaryNameFor(Target.Name), Text, Target);
+    // Makes the rename itself survive a power loss; a folder that cannot be
+    // flushed still holds the complete new file or the old one.
+    if (Why.empty())
+        fsync(Lock.Fd);
+    close(Lock.Fd);  // and with it the lock
+    return Why;
 }

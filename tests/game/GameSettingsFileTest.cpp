@@ -46,7 +46,9 @@ TEST(GameSettingsFile, AnEntryThatIsNotAFileGivesTheDefaultsAndIsNotSaved)
 TEST(GameSettingsFile, TheNotSavedLineGivesTheSystemsReason)
 {
     TWorkFolder Work;
-    // A folder where the temporary file goes keeps it from being made.
+    // A folder where the temporary file goes keeps it from being made; the
+    // line names it.
     ASSERT_EQ(mkdir(TemporaryNameFor("zantro.cfg").c_str(), 0755), 0);
-    EXPECT_EQ(WriteSettings(), "Settings not saved: Unable to create file \"zantro.cfg\": File exists\n");
+    EXPECT_EQ(WriteSettings(),
+              "Settings not saved: Unable to create file \"zantro.cfg\": zantro.cfg.tmp: Is a directory\n");
 }

@@ -302,7 +302,8 @@ TEST_F(SavedGamesTest, ASaveThatCannotBeWrittenFailsAndKeepsTheOldFile) {
     testing::internal::CaptureStdout();
     EXPECT_FALSE(SaveGame(7));
     const std::string said = testing::internal::GetCapturedStdout();
-    EXPECT_NE(said.find("Unable to create file \"save/7.sav\""), std::string::npos) << said;
+    EXPECT_NE(said.find("Unable to create file \"save/7.sav\": save/7.sav.tmp: Is a directory"), std::string::npos)
+        << said;
     EXPECT_EQ(ReadBytes("save/7.sav"), old);
     EXPECT_EQ(Level, 99) << "the running game goes on";
 }
