@@ -6,17 +6,29 @@ FUZZ_BUILD ?= build-fuzz
 TSAN_BUILD ?= build-tsan
 ARMEL_BUILD ?= build-armel
 
-.PHONY: all deps build build-asan build-fuzz build-tsan build-armel run test test-normal test-asan test-tsan test-armel test-fuzz bench fuzz clean
+.PHONY: all deps deps-game game build build-asan build-fuzz build-tsan build-armel run test test-normal test-asan test-tsan test-armel test-fuzz bench fuzz clean
 
-all: build
+all: game
 
+# What the tests, benchmarks, fuzzing and the cross build need, the game's
+# own packages included; `deps-game` only what building the game needs.
 deps:
 	@./scripts/install-deps.sh
+deps-game:
+	@./scripts/install-deps.sh game
 
+# A first configuration leaves the tests out, so that `make run` needs
+# nothing of them; `make build` switches them on in the same folder.
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DZANTRO_WERROR=ON
+	cmake -S . -B $(BUILD) -DZANTRO_WERROR=ON -DZANTRO_TESTS=OFF
 
-build: deps $(BUILD)/CMakeCache.txt
+# The game, the tools that generate its data, and the data.
+game: deps-game $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target zantro
+
+# Everything: the game, its tests and benchmarks.
+build: deps
+	cmake -S . -B $(BUILD) -DZANTRO_WERROR=ON -DZANTRO_TESTS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
@@ -28,8 +40,8 @@ build-fuzz: deps
 	  -DZANTRO_FUZZ=ON -DZANTRO_TESTS=OFF -DZANTRO_WERROR=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-# Builds, lays out the working folder and starts the game in it.
-run: build
+# Builds the game, lays out its working folder and starts the game in it.
+run: game
 	cd $(BUILD)/zantro && ./zantro
 
 test: test-normal test-asan test-tsan test-armel test-fuzz

@@ -1,13 +1,20 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the tools need,
-# skipping those already present.
+# Installs the Debian packages that are missing, skipping those present.
+#   install-deps.sh game   what building and running the game needs
+#   install-deps.sh        that and what the tests, benchmarks, fuzzing and
+#                          the ARM cross build need
 set -e
-PACKAGES="build-essential cmake pkg-config clang libclang-rt-14-dev
+GAME_PACKAGES="build-essential cmake pkg-config
 libsdl1.2-dev libsdl-image1.2-dev libsdl-ttf2.0-dev libsdl-mixer1.2-dev
+libjpeg-dev fonts-urw-base35"
+TEST_PACKAGES="clang libclang-rt-14-dev
 libgtest-dev googletest libbenchmark-dev libinih-dev
-fonts-dejavu-core fonts-urw-base35 libjpeg-dev xvfb xdotool x11-apps imagemagick valgrind vorbis-tools
+fonts-dejavu-core xvfb xdotool x11-apps imagemagick valgrind vorbis-tools
 libx11-dev x11-utils
 g++-arm-linux-gnueabi qemu-user"
+
+PACKAGES="$GAME_PACKAGES"
+[ "${1:-}" = game ] || PACKAGES="$GAME_PACKAGES $TEST_PACKAGES"
 
 missing=""
 for p in $PACKAGES; do
