@@ -18,7 +18,7 @@
 #include "game/media/Images.h"
 #include "game/media/Sounds.h"
 #include "game/screens/Menu.h"
-#include "settings/MyIniErrors.h"
+#include "settings/WholeTextError.h"
 
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
@@ -171,11 +171,10 @@ void MainLoop() {
     Shutdown();
 }
 
-// The whole text of an error, NUL bytes and what follows them included.
-static std::string ErrorText(const std::exception &Error) {
-    if (const auto *ini = dynamic_cast<const TMyIniError *>(&Error))
-        return ini->Message();
-    return Error.what();
+void PrintError(const std::exception &Error) {
+    std::fflush(stdout);
+    const std::string text = WholeText(Error) + "\n";
+    std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 int RunGame() {
@@ -184,9 +183,7 @@ int RunGame() {
     } catch (const std::exception &e) {
         // The corner threads may still draw: stop them before SDL goes.
         StopCornerThreads();
-        std::fflush(stdout);
-        const std::string text = ErrorText(e) + "\n";
-        std::fwrite(text.data(), 1, text.size(), stderr);
+        PrintError(e);
         SDL_Quit();
         return 1;
     }

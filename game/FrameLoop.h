@@ -2,12 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 
 // Scan position over the pressed buttons, shared with the new-game, options
 // and rules screens: when one of them closes it stands on the last button.
 extern int32_t ButtonIndex;
 
 void MainLoop();
+// Writes the whole text of Error (NUL bytes and what follows them included)
+// and a newline on standard error, after what standard output holds.
+void PrintError(const std::exception &Error);
 // MainLoop with the errors nothing else catches turned into a clean end:
 // the message on standard error and status 1. Gives the exit status.
 int RunGame();

@@ -1,12 +1,12 @@
 // Bringing the game up and handing the handheld back to its menu program.
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "settings/WholeTextError.h"
 
-// A start-up that cannot go on (no screen, no font, an incomplete skin).
-struct EStartupError : std::runtime_error {
-    explicit EStartupError(const std::string &Message) : std::runtime_error(Message) {}
+// A start-up that cannot go on (no screen, no font, an incomplete skin). The
+// skin's name comes from the settings and may hold NUL bytes.
+struct EStartupError : TWholeTextError {
+    using TWholeTextError::TWholeTextError;
 };
 
 void Init();

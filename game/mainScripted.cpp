@@ -30,6 +30,7 @@
 #include "game/board/SavedGames.h"
 #include "game/draw/Draw.h"
 #include "game/draw/Painters.h"
+#include "settings/WholeTextError.h"
 
 #include <SDL/SDL.h>
 
@@ -62,13 +63,13 @@ uint32_t ButtonBit(const std::string &Name) {
     for (int i = 0; i < 19; ++i)
         if (Name == ButtonNames[i])
             return 1u << i;
-    throw std::runtime_error("unknown button " + Name);
+    throw TWholeTextError("unknown button " + Name);
 }
 
 std::vector<TButtonStep> ReadScript(const char *Path) {
     std::ifstream in(Path);
     if (!in)
-        throw std::runtime_error(std::string("cannot open script ") + Path);
+        throw TWholeTextError(std::string("cannot open script ") + Path);
     std::vector<uint32_t> down;
     auto ensure = [&](size_t n) {
         if (down.size() <= n)
@@ -114,7 +115,7 @@ std::vector<TButtonStep> ReadScript(const char *Path) {
         } else if (verb == "final") {
             words >> FinalState;
         } else {
-            throw std::runtime_error("unknown script line: " + line);
+            throw TWholeTextError("unknown script line: " + line);
         }
     }
     if (down.empty())
@@ -189,7 +190,7 @@ void ScriptedDelay(uint32_t Ms) {
     Snapshot(ScriptedStepsTaken());
     const auto failure = Failures.find(ScriptedStepsTaken());
     if (failure != Failures.end())
-        throw std::runtime_error(failure->second);
+        throw TWholeTextError(failure->second);
     // A script used up where START could not act (the power-save wait takes
     // every step until SELECT) still ends the run.
     if (ScriptedButtonsDone())
@@ -208,7 +209,7 @@ int main(int argc, char **argv) {
     try {
         UseScriptedButtons(ReadScript(argv[1]));
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        PrintError(e);
         return 2;
     }
     if (CloseUpdate)

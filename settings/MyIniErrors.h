@@ -1,19 +1,14 @@
-// Errors raised by the settings store. Nothing inside the game catches them;
-// start-up catches TMyIniError at top level and ends the program.
+// Errors raised by the settings store. Nothing inside the game catches them
+// but the top level, which prints their whole text and ends the program.
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "settings/WholeTextError.h"
 
-// Common base of every settings-store error. what() stops at a NUL byte that
-// the file's text may hold; Message() keeps the whole text.
-class TMyIniError : public std::runtime_error {
+// Common base of every settings-store error. The file's text they quote may
+// hold NUL bytes: Message() keeps them.
+class TMyIniError : public TWholeTextError {
 public:
-    explicit TMyIniError(const std::string &Text) : std::runtime_error(Text), FullText(Text) {}
-    const std::string &Message() const { return FullText; }
-
-private:
-    std::string FullText;
+    using TWholeTextError::TWholeTextError;
 };
 
 // The settings file exists but could not be read and split into lines:

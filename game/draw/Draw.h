@@ -29,7 +29,7 @@ constexpr size_t TextBufferUnits = 80; // the 16-bit text of one call
 bool OpenFont(const std::string &FileName, uint8_t Size);
 // Maps each byte of Text through the 256-entry little-endian table in
 // TableFile and ends Dest with a 0 unit, never writing more than DestUnits
-// units (a longer text is cut). Throws std::runtime_error naming the file when
+// units (a longer text is cut). Throws TWholeTextError naming the file when
 // it cannot be opened; entries a short file lacks map to 0.
 void ToCodePoints(const std::string &Text, uint16_t *Dest, size_t DestUnits,
                   const std::string &TableFile);

@@ -2,10 +2,10 @@
 #include "game/draw/Draw.h"
 
 #include "device/VideoLock.h"
+#include "settings/WholeTextError.h"
 
 #include <cstring>
 #include <fstream>
-#include <stdexcept>
 
 bool OpenFont(const std::string &FileName, uint8_t Size) {
     TVideoLock lock;
@@ -17,7 +17,7 @@ void ToCodePoints(const std::string &Text, uint16_t *Dest, size_t DestUnits,
                   const std::string &TableFile) {
     std::ifstream in(TableFile, std::ios::binary);
     if (!in)
-        throw std::runtime_error("Cannot open " + TableFile);
+        throw TWholeTextError("Cannot open " + TableFile);
     unsigned char bytes[512] = {};
     in.read(reinterpret_cast<char *>(bytes), sizeof bytes);
     if (DestUnits == 0)

@@ -295,6 +295,7 @@ TEST_F(GameRun, SettingsThatEndStartUpWithStatusOne) {
         {std::string("Colors=1\0" "2\n", 11), std::string("\"1\0" "2\" is an invalid integer", 25),
          "Read configuration"},
         {"Skin=nosuchskin\n", "pics/nosuchskin/top.bmp", "Images loaded"},
+        {std::string("Skin=de\0" "fault\n", 14), std::string("pics/de\0" "fault/top.bmp", 21), "Images loaded"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Error);
