@@ -144,9 +144,12 @@ TEST_F(ReplaceTogether, TheLeftoverOfAGameKilledInItsSaveIsTakenOverByTheNext)
 {
     const std::string Name = Path("8.sav");
     const std::string Leftover = Path("8.sav.tmp");
-    for (int Try = 0; Try < 100 && access(Leftover.c_str(), F_OK) != 0; ++Try) {
+    for (int Try = 0; Try < 20 && access(Leftover.c_str(), F_OK) != 0; ++Try) {
         const pid_t Game = StartGame(Name, 1, -1);
-        usleep(20000);
+        // Killed the moment its temporary file is seen: mostly before the
+        // rename, as the file stands there for most of each save.
+        for (int Wait = 0; Wait < 100000 && access(Leftover.c_str(), F_OK) != 0; ++Wait)
+            usleep(100);
         Kill({Game});
     }
     ASSERT_EQ(access(Leftover.c_str(), F_OK), 0) << "no game was ever killed in its save";
