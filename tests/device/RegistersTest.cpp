@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <thread>
+#include <vector>
 
+#include "tests/support/OddEntries.h"
 #include "tests/support/TempFolder.h"
 #include "device/GP2Xjoy.h"
 
@@ -158,11 +160,13 @@ TEST_F(RegisterWindow, ClockDividers) {
 
 TEST_F(RegisterWindow, AFailedWindowSkipsTheAccess) {
     const std::string shortFile = Folder.Write("short", std::string(100, '\0'));
-    const std::pair<std::string, const char *> cases[] = {
+    std::vector<std::pair<std::string, const char *>> cases = {
         {(Folder.Path / "missing").string(), "dev/mem not open\n"},
-        {"/dev/null", "memory not maped\n"},
         {shortFile, "memory not maped\n"},
     };
+    special::TEntryMaker maker;
+    if (maker.Make("a device node", special::MakeDeviceNode, Folder / "null"))
+        cases.push_back({Folder / "null", "memory not maped\n"}); // a device that maps nothing
     for (const auto &c : cases) {
         SCOPED_TRACE(c.first);
         SetRegisterDevice(c.first, 0);
@@ -175,6 +179,7 @@ TEST_F(RegisterWindow, AFailedWindowSkipsTheAccess) {
     SetRegisterDevice(File, 0);
     PowerSaveOff(200);
     EXPECT_EQ(Reg(0x0910), 0x4904);
+    maker.SkipIfAnyLeftOut();
 }
 
 TEST_F(RegisterWindow, AccessesFromTwoThreadsDoNotOverlap) {

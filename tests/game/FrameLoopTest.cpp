@@ -20,6 +20,7 @@
 #include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include "tests/game/VolumeSteps.h"
 #include "tests/support/RunningGame.h"
 #include "tests/support/SilentSong.h"
 #include "tests/support/TempFolder.h"
@@ -278,21 +279,10 @@ TEST_F(FrameLoop, YWithTheMenuOpenSavesToSlotEightAndShowsSavedForFifteenFrames)
 }
 
 TEST_F(FrameLoop, VolumeStepsOfTwentyStayWithinZeroTo120) {
-    struct Case {
-        int32_t From;
-        uint32_t Buttons;
-        int32_t To;
-    } cases[] = {
-        {110, Down({bnVolUp}), 120},  {10, Down({bnVolDown}), 0},  {120, Down({bnVolUp}), 120},
-        {0, Down({bnVolDown}), 0},    {100, Down({bnVolUp}), 120}, {60, Down({bnVolUp}), 80},
-        {60, Down({bnVolDown}), 40},  {20, Down({bnVolDown}), 0},
-        {120, Down({bnVolUp, bnVolDown}), 100}, // up first: nothing to raise, then down
-        {0, Down({bnVolUp, bnVolDown}), 0},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(std::to_string(c.From) + ((c.Buttons & Down({bnVolUp})) ? " up" : "") +
-                     ((c.Buttons & Down({bnVolDown})) ? " down" : ""));
-        Start(Readings({c.Buttons}), "Volume=" + std::to_string(c.From) + "\n");
+    for (const TVolumeStep &c : VolumeSteps) {
+        SCOPED_TRACE(Describe(c));
+        const uint32_t buttons = (c.Up ? Down({bnVolUp}) : 0u) | (c.Down ? Down({bnVolDown}) : 0u);
+        Start(Readings({buttons}), "Volume=" + std::to_string(c.From) + "\n");
         ASSERT_EQ(Volume, c.From);
         // The mixer follows Volume whether it changed or not.
         Mix_VolumeMusic(7);

@@ -27,10 +27,12 @@ std::string WriteSettings()
 
 TEST(GameSettingsFile, AnEntryThatIsNotAFileGivesTheDefaultsAndIsNotSaved)
 {
+    special::TEntryMaker Maker;
     for (const special::TSpecialEntry& Entry : special::SpecialEntries) {
         SCOPED_TRACE(Entry.What);
         TWorkFolder Work;
-        ASSERT_TRUE(Entry.Make("zantro.cfg"));
+        if (!Maker.Make(Entry, "zantro.cfg"))
+            continue;
         ConfigColors = 9;
         Volume = 3;
         Skin = "other";
@@ -41,6 +43,7 @@ TEST(GameSettingsFile, AnEntryThatIsNotAFileGivesTheDefaultsAndIsNotSaved)
         const std::string Why = Entry.Make == special::MakeFolder ? "Is a directory" : "Not a regular file";
         EXPECT_EQ(WriteSettings(), "Settings not saved: Unable to create file \"zantro.cfg\": " + Why + "\n");
     }
+    Maker.SkipIfAnyLeftOut();
 }
 
 TEST(GameSettingsFile, TheNotSavedLineGivesTheSystemsReason)

@@ -162,12 +162,15 @@ TEST_F(IniFolder, AnEntryThatCannotBeOpenedRaisesTheReadError)
 // and a save of the store fails and leaves the entry as it was.
 TEST_F(IniFolder, AnEntryThatIsNotAFileLoadsAsAnEmptyStoreThatCannotBeSaved)
 {
+    special::TEntryMaker Maker;
     for (const special::TSpecialEntry& Entry : special::SpecialEntries) {
         SCOPED_TRACE(Entry.What);
         const std::string Name = Path("zantro.cfg");
         special::RemoveEntry(Name);
-        ASSERT_TRUE(Entry.Make(Name));
+        if (!Maker.Make(Entry, Name))
+            continue;
         const mode_t Kind = special::EntryKind(Name);
+        const std::vector<std::string> Listed = FolderEntries(Folder);
         TMyIniFile Ini(Name);
         EXPECT_EQ(Ini.SectionCount, 0);
         EXPECT_TRUE(Ini.Names.empty());
@@ -181,8 +184,9 @@ TEST_F(IniFolder, AnEntryThatIsNotAFileLoadsAsAnEmptyStoreThatCannotBeSaved)
             EXPECT_FALSE(SaveFailureReason(Error).empty());
         }
         EXPECT_EQ(special::EntryKind(Name), Kind);
-        EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"zantro.cfg"});
+        EXPECT_EQ(FolderEntries(Folder), Listed);
     }
+    Maker.SkipIfAnyLeftOut();
 }
 
 // Past the 1000th header nothing more is loaded, and a write that would need

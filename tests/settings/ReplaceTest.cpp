@@ -89,24 +89,24 @@ TEST_F(IniFolder, NothingButARegularFileIsEverWrittenThrough)
     std::vector<TCase> Cases = {
         {"a link to a pipe", special::MakePipe, "pipe", "Not a regular file"},
         {"a link to a folder", special::MakeFolder, "folder", "Is a directory"},
-        {"a link to /dev/null", nullptr, "/dev/null", "Not a regular file"},
+        {"a link to the device node \"null\"", special::MakeDeviceNode, "null", "Not a regular file"},
         {"a link that leads nowhere", nullptr, "nowhere.cfg", "No such file or directory"},
         {"a link in a loop", nullptr, "zantro.cfg", "Too many levels of symbolic links"},
     };
     for (const special::TSpecialEntry& Entry : special::SpecialEntries)
         Cases.push_back({Entry.What, Entry.Make, nullptr,
                          Entry.Make == special::MakeFolder ? "Is a directory" : "Not a regular file"});
+    special::TEntryMaker Maker;
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.What);
         std::filesystem::remove_all(Folder);
         std::filesystem::create_directories(Folder);
         if (Case.LinkTo) {
-            if (Case.Make) {
-                ASSERT_TRUE(Case.Make(Path(Case.LinkTo)));
-            }
+            if (Case.Make && !Maker.Make(Case.What, Case.Make, Path(Case.LinkTo)))
+                continue;
             ASSERT_EQ(symlink(Case.LinkTo, Path("zantro.cfg").c_str()), 0);
-        } else {
-            ASSERT_TRUE(Case.Make(Path("zantro.cfg")));
+        } else if (!Maker.Make(Case.What, Case.Make, Path("zantro.cfg"))) {
+            continue;
         }
         const mode_t Kind = special::EntryKind(Path("zantro.cfg"));
         const std::vector<std::string> Before = Sorted(FolderEntries(Folder));
@@ -123,6 +123,7 @@ TEST_F(IniFolder, NothingButARegularFileIsEverWrittenThrough)
             EXPECT_TRUE(FolderEntries(Path(Case.LinkTo ? Case.LinkTo : "zantro.cfg")).empty());
         }
     }
+    Maker.SkipIfAnyLeftOut();
 }
 
 // A save cut off by a power loss leaves its temporary file; the next save

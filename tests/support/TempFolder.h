@@ -3,6 +3,7 @@
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,11 +11,14 @@
 struct TTempFolder {
     std::filesystem::path Path;
 
+    // Throws when no folder can be made: an empty Path would put the test's
+    // files in the working directory, and "Path + /name" at the root.
     TTempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "zantro-test-XXXXXX").string();
-        if (mkdtemp(pattern.data())) {
-            Path = pattern;
-        }
+        if (!mkdtemp(pattern.data()))
+            throw std::filesystem::filesystem_error("no temporary folder", pattern,
+                                                    std::error_code(errno, std::generic_category()));
+        Path = pattern;
     }
     ~TTempFolder() {
         std::error_code ignored;

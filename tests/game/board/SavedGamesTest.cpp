@@ -351,11 +351,14 @@ TEST_F(SavedGamesTest, InfoOfASavedGame) {
 TEST_F(SavedGamesTest, AnEntryThatIsNotAFileIsNeverReadOrWritten) {
     PlaySomeGame();
     const TSnapshot before = Snapshot();
+    special::TEntryMaker maker;
     for (const special::TSpecialEntry &entry : special::SpecialEntries) {
         SCOPED_TRACE(entry.What);
         special::RemoveEntry("save/2.sav");
-        ASSERT_TRUE(entry.Make("save/2.sav"));
+        if (!maker.Make(entry, "save/2.sav"))
+            continue;
         const mode_t kind = special::EntryKind("save/2.sav");
+        const std::vector<std::string> listed = SaveFolder();
         testing::internal::CaptureStdout();
         EXPECT_EQ(SaveInfo("2.sav"), "2. Level ?, Step ?");
         EXPECT_FALSE(LoadGame(2));
@@ -365,8 +368,9 @@ TEST_F(SavedGamesTest, AnEntryThatIsNotAFileIsNeverReadOrWritten) {
         EXPECT_NE(said.find("Unable to create file \"save/2.sav\": "), std::string::npos) << said;
         EXPECT_TRUE(Snapshot() == before);
         EXPECT_EQ(special::EntryKind("save/2.sav"), kind);
-        EXPECT_EQ(SaveFolder(), std::vector<std::string>{"2.sav"});
+        EXPECT_EQ(SaveFolder(), listed);
     }
+    maker.SkipIfAnyLeftOut();
 }
 
 // A linked save file stays a link; the file it leads to keeps its mode, and a

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/OddEntries.h"
 #include "tests/support/TempFolder.h"
 
 #include <dirent.h>
@@ -36,24 +37,43 @@ TEST(MatchesPattern, WildcardsAndCase) {
         EXPECT_EQ(MatchesPattern(c.Name, c.Pattern), c.Match) << c.Name << " ~ " << c.Pattern;
 }
 
-TEST(FindFiles, MaskLeavesOutHiddenFoldersAndDevices) {
+TEST(FindFiles, MaskLeavesOutHiddenFilesAndFolders) {
     TTempFolder dir;
     dir.Write("plain.txt", "x");
     dir.Write(".hidden", "x");
     dir.MakeFolder("sub");
-    symlink("/nonexistent/target", (dir.Path.string() + "/broken").c_str());
-    symlink("/dev/null", (dir.Path.string() + "/device").c_str());
+    ASSERT_EQ(symlink("missing", (dir / "broken").c_str()), 0); // leads nowhere: its status cannot be read
 
     EXPECT_EQ(Names(FindFiles(dir.Path.string() + "/*", 0)), (std::set<std::string>{"plain.txt"}));
     EXPECT_EQ(Names(FindFiles(dir.Path.string() + "/*", faDirectory)),
               (std::set<std::string>{"plain.txt", "sub", ".", ".."}));
     EXPECT_EQ(Names(FindFiles(dir.Path.string() + "/*", faAnyFile)),
-              (std::set<std::string>{"plain.txt", ".hidden", "sub", ".", "..", "device"}));
+              (std::set<std::string>{"plain.txt", ".hidden", "sub", ".", ".."}));
     for (const auto &e : FindFiles(dir.Path.string() + "/*", faAnyFile)) {
         EXPECT_TRUE(e.Attr & faArchive);
         EXPECT_EQ(e.Name == "sub" || e.Name == "." || e.Name == "..", (e.Attr & faDirectory) != 0) << e.Name;
         EXPECT_EQ(e.Name == ".hidden", (e.Attr & faHidden) != 0) << e.Name;
-        EXPECT_EQ(e.Name == "device", (e.Attr & faSysFile) != 0) << e.Name;
+        EXPECT_EQ(e.Attr & faSysFile, 0) << e.Name;
+    }
+}
+
+// A device node, and a link to one (followed), are system files: listed only
+// when the mask asks for them.
+TEST(FindFiles, MaskLeavesOutDevices) {
+    TTempFolder dir;
+    dir.Write("plain.txt", "x");
+    special::TEntryMaker maker;
+    if (!maker.Make("a link to a device node", special::MakeDeviceLink, dir / "device"))
+        return maker.SkipIfAnyLeftOut();
+
+    EXPECT_EQ(Names(FindFiles(dir.Path.string() + "/*", 0)), (std::set<std::string>{"plain.txt"}));
+    EXPECT_EQ(Names(FindFiles(dir.Path.string() + "/*", faDirectory)),
+              (std::set<std::string>{"plain.txt", ".", ".."}));
+    EXPECT_EQ(Names(FindFiles(dir.Path.string() + "/*", faAnyFile)),
+              (std::set<std::string>{"plain.txt", ".", "..", "device", "device.node"}));
+    for (const auto &e : FindFiles(dir.Path.string() + "/*", faAnyFile)) {
+        EXPECT_TRUE(e.Attr & faArchive);
+        EXPECT_EQ(e.Name.rfind("device", 0) == 0, (e.Attr & faSysFile) != 0) << e.Name;
     }
 }
 

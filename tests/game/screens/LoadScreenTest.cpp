@@ -166,10 +166,12 @@ TEST_F(LoadScreenTest, AFileThatCannotBeLoadedIsRefusedWithAMessage) {
 
 TEST_F(LoadScreenTest, AnEntryThatIsNotAFileIsListedButNeverLoaded) {
     WriteGame(1);
+    special::TEntryMaker maker;
     for (const special::TSpecialEntry &entry : special::SpecialEntries) {
         SCOPED_TRACE(entry.What);
         special::RemoveEntry("save/2.sav");
-        ASSERT_TRUE(entry.Make("save/2.sav"));
+        if (!maker.Make(entry, "save/2.sav"))
+            continue;
         const std::vector<TSearchEntry> found = FindFiles("save/*.sav", faAnyFile);
         ASSERT_EQ(found.size(), 2u);
         const bool second = found[1].Name == "2.sav";
@@ -178,6 +180,7 @@ TEST_F(LoadScreenTest, AnEntryThatIsNotAFileIsListedButNeverLoaded) {
         EXPECT_EQ(Level, 1) << "the running game stays";
         EXPECT_EQ(MessageText, "Load failed");
     }
+    maker.SkipIfAnyLeftOut();
 }
 
 TEST_F(LoadScreenTest, ALeftoverOfACutOffSaveIsNotListed) {

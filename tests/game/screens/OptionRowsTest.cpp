@@ -1,8 +1,7 @@
 #include "OptionFixture.h"
 
-#include "device/GP2Xjoy.h"
-#include "game/FrameLoop.h"
 #include "game/media/DirectorySearch.h"
+#include "tests/game/VolumeSteps.h"
 
 using namespace listtest;
 
@@ -80,27 +79,20 @@ TEST_F(OptionRowsTest, GaugeRowsMoveWithinTheirRangeAndRedrawOnlyWhenTheyShould)
     }
 }
 
-// The volume keys of play and the options row step the same way: by 20,
-// kept within 0 to 120, from any value the settings file may have given.
-TEST_F(OptionRowsTest, VolumeStepsAlikeOnTheKeysAndOnTheRow) {
-    struct Case { int32_t Start, Direction, Expected; } cases[] = {
-        {110, +1, 120}, {10, -1, 0}, {120, +1, 120}, {0, -1, 0},
-        {100, +1, 120}, {20, -1, 0}, {60, +1, 80}, {60, -1, 40}, {50, +1, 70},
-    };
-    for (bool keys : {true, false}) {
-        for (const Case &c : cases) {
-            SCOPED_TRACE(testing::Message() << (keys ? "keys " : "row ") << c.Start << " by " << c.Direction);
-            Volume = c.Start;
-            Mix_VolumeMusic(1);
-            Mix_Volume(1, 1);
-            if (keys)
-                ActOnButton(c.Direction > 0 ? bnVolUp : bnVolDown);
-            else
-                Edit(orVolume, c.Direction);
-            EXPECT_EQ(Volume, c.Expected);
-            EXPECT_EQ(Mix_VolumeMusic(-1), c.Expected);
-            EXPECT_EQ(Mix_Volume(1, -1), c.Expected);
-        }
+// The options row steps the volume as play's volume keys do.
+TEST_F(OptionRowsTest, TheVolumeRowStepsAsTheKeysDo) {
+    for (const TVolumeStep &c : VolumeSteps) {
+        SCOPED_TRACE(Describe(c));
+        Volume = c.From;
+        Mix_VolumeMusic(1);
+        Mix_Volume(1, 1);
+        if (c.Up)
+            Edit(orVolume, +1);
+        if (c.Down)
+            Edit(orVolume, -1);
+        EXPECT_EQ(Volume, c.To);
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.To);
+        EXPECT_EQ(Mix_Volume(1, -1), c.To);
     }
 }
 
