@@ -162,13 +162,8 @@ TEST_F(IniFolder, AnEntryThatCannotBeOpenedRaisesTheReadError)
 // and a save of the store fails and leaves the entry as it was.
 TEST_F(IniFolder, AnEntryThatIsNotAFileLoadsAsAnEmptyStoreThatCannotBeSaved)
 {
-    special::TEntryMaker Maker;
-    for (const special::TSpecialEntry& Entry : special::SpecialEntries) {
-        SCOPED_TRACE(Entry.What);
-        const std::string Name = Path("zantro.cfg");
-        special::RemoveEntry(Name);
-        if (!Maker.Make(Entry, Name))
-            continue;
+    const std::string Name = Path("zantro.cfg");
+    special::ForEachSpecialEntry(Name, [&](const special::TSpecialEntry&) {
         const mode_t Kind = special::EntryKind(Name);
         const std::vector<std::string> Listed = FolderEntries(Folder);
         TMyIniFile Ini(Name);
@@ -185,8 +180,7 @@ TEST_F(IniFolder, AnEntryThatIsNotAFileLoadsAsAnEmptyStoreThatCannotBeSaved)
         }
         EXPECT_EQ(special::EntryKind(Name), Kind);
         EXPECT_EQ(FolderEntries(Folder), Listed);
-    }
-    Maker.SkipIfAnyLeftOut();
+    });
 }
 
 // Past the 1000th header nothing more is loaded, and a write that would need

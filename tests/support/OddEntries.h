@@ -116,4 +116,19 @@ inline void RemoveEntry(const std::string &Path) {
         unlink(NodeBeside(Path).c_str());
 }
 
+// Runs Check(Entry) once for each entry of the table made at Path, each
+// under its own trace, after removing what the last one left there. Ends the
+// test skipped, naming them, when some could not be made on this machine.
+template <typename TCheck>
+void ForEachSpecialEntry(const std::string &Path, TCheck Check) {
+    TEntryMaker Maker;
+    for (const TSpecialEntry &Entry : SpecialEntries) {
+        SCOPED_TRACE(Entry.What);
+        RemoveEntry(Path);
+        if (Maker.Make(Entry, Path))
+            Check(Entry);
+    }
+    Maker.SkipIfAnyLeftOut();
+}
+
 } // namespace special

@@ -351,12 +351,7 @@ TEST_F(SavedGamesTest, InfoOfASavedGame) {
 TEST_F(SavedGamesTest, AnEntryThatIsNotAFileIsNeverReadOrWritten) {
     PlaySomeGame();
     const TSnapshot before = Snapshot();
-    special::TEntryMaker maker;
-    for (const special::TSpecialEntry &entry : special::SpecialEntries) {
-        SCOPED_TRACE(entry.What);
-        special::RemoveEntry("save/2.sav");
-        if (!maker.Make(entry, "save/2.sav"))
-            continue;
+    special::ForEachSpecialEntry("save/2.sav", [&](const special::TSpecialEntry &) {
         const mode_t kind = special::EntryKind("save/2.sav");
         const std::vector<std::string> listed = SaveFolder();
         testing::internal::CaptureStdout();
@@ -369,8 +364,7 @@ TEST_F(SavedGamesTest, AnEntryThatIsNotAFileIsNeverReadOrWritten) {
         EXPECT_TRUE(Snapshot() == before);
         EXPECT_EQ(special::EntryKind("save/2.sav"), kind);
         EXPECT_EQ(SaveFolder(), listed);
-    }
-    maker.SkipIfAnyLeftOut();
+    });
 }
 
 // A linked save file stays a link; the file it leads to keeps its mode, and a

@@ -166,12 +166,7 @@ TEST_F(LoadScreenTest, AFileThatCannotBeLoadedIsRefusedWithAMessage) {
 
 TEST_F(LoadScreenTest, AnEntryThatIsNotAFileIsListedButNeverLoaded) {
     WriteGame(1);
-    special::TEntryMaker maker;
-    for (const special::TSpecialEntry &entry : special::SpecialEntries) {
-        SCOPED_TRACE(entry.What);
-        special::RemoveEntry("save/2.sav");
-        if (!maker.Make(entry, "save/2.sav"))
-            continue;
+    special::ForEachSpecialEntry("save/2.sav", [&](const special::TSpecialEntry &) {
         const std::vector<TSearchEntry> found = FindFiles("save/*.sav", faAnyFile);
         ASSERT_EQ(found.size(), 2u);
         const bool second = found[1].Name == "2.sav";
@@ -179,8 +174,7 @@ TEST_F(LoadScreenTest, AnEntryThatIsNotAFileIsListedButNeverLoaded) {
         EXPECT_NE(out.find("SaveList.Count 2\n"), std::string::npos) << out;
         EXPECT_EQ(Level, 1) << "the running game stays";
         EXPECT_EQ(MessageText, "Load failed");
-    }
-    maker.SkipIfAnyLeftOut();
+    });
 }
 
 TEST_F(LoadScreenTest, ALeftoverOfACutOffSaveIsNotListed) {
