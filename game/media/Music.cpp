@@ -50,9 +50,18 @@ void PlayNextSong() {
         return;
     if (SongIndex >= count || SongIndex < 0)
         SongIndex = 0;
-    CurrentMusic = Mix_LoadMUS((PathMusic + "/" + SongList[SongIndex]).c_str());
-    Mix_PlayMusic(CurrentMusic, 0);
-    SongIndex = SongIndex + 1 == count ? 0 : SongIndex + 1;
+    // A song that cannot be loaded or started gives way to the next one, at
+    // most once round the list: no finished-song call would ever follow it,
+    // and the music would stay silent for the rest of the run.
+    CurrentMusic = nullptr;
+    for (int32_t tried = 0; tried < count && !CurrentMusic; ++tried) {
+        Mix_Music *song = Mix_LoadMUS((PathMusic + "/" + SongList[SongIndex]).c_str());
+        SongIndex = SongIndex + 1 == count ? 0 : SongIndex + 1;
+        if (song && Mix_PlayMusic(song, 0) == 0)
+            CurrentMusic = song;
+        else if (song)
+            Mix_FreeMusic(song);
+    }
 }
 
 void MusicFinished() {

@@ -14,7 +14,9 @@ extern Mix_Music *CurrentMusic;
 
 // Refills SongList from PathMusic and writes "SongList.Count N".
 void BuildSongList();
-// Loads and starts the song at SongIndex, once, and moves SongIndex on.
+// Loads and starts the song at SongIndex, once, and moves SongIndex on. A
+// song that cannot be loaded or started is passed over for the next one, at
+// most once round the list; CurrentMusic is null only when none would play.
 void PlayNextSong();
 // The mixer's music-finished hook: frees the ended song, starts the next.
 void MusicFinished();

@@ -190,14 +190,55 @@ TEST_F(MusicPlayback, RebuiltShorterListPlaysFromItsStart) {
     EXPECT_EQ(SongIndex, 0);
 }
 
-TEST_F(MusicPlayback, UnloadableSongStaysSilent) {
+// Songs that cannot be loaded: a broken file, a folder named like a song and
+// a name whose file has gone. Each is passed over for the next song, at most
+// once round the list; the music is silent only when none of them plays.
+TEST_F(MusicPlayback, SongsThatCannotBeLoadedArePassedOver) {
+    WriteSong(Dir.Path.string() + "/good.ogg", 2000);
+    Dir.Write("broken.ogg", "not a song at all");
     Dir.MakeFolder("folder.ogg");
-    testing::internal::CaptureStdout();
-    BuildSongList();
-    testing::internal::GetCapturedStdout();
-    ASSERT_EQ(SongList.size(), 1u);
+    struct Case {
+        const char *Name;
+        std::vector<std::string> Songs;
+        int32_t From, Next; // SongIndex before and after
+        bool Plays;
+    } cases[] = {
+        {"two bad ones before a good one", {"broken.ogg", "folder.ogg", "good.ogg"}, 0, 0, true},
+        {"round the end of the list", {"good.ogg", "broken.ogg"}, 1, 1, true},
+        {"a good one first", {"good.ogg", "broken.ogg"}, 0, 1, true},
+        {"none that plays: once round", {"broken.ogg", "folder.ogg", "gone.ogg"}, 1, 1, false},
+        {"a folder alone", {"folder.ogg"}, 0, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        SongList = c.Songs;
+        SongIndex = c.From;
+        PlayNextSong();
+        TMusicLock lock;
+        EXPECT_EQ(CurrentMusic != nullptr, c.Plays);
+        EXPECT_EQ(Mix_PlayingMusic(), c.Plays ? 1 : 0);
+        EXPECT_EQ(SongIndex, c.Next);
+        Mix_HaltMusic();
+        Mix_FreeMusic(CurrentMusic);
+        CurrentMusic = nullptr;
+    }
+}
+
+// The finished-song hook goes on past songs that cannot be loaded, on the
+// audio thread: the music keeps playing. (The MP3 decoder takes a folder and
+// ends it at once, so the hook passes over that one too.)
+TEST_F(MusicPlayback, TheMusicGoesOnPastSongsThatCannotBeLoaded) {
+    WriteSong(Dir.Path.string() + "/first.ogg", 100);
+    WriteSong(Dir.Path.string() + "/last.ogg", 100);
+    Dir.Write("broken.ogg", "not a song at all");
+    Dir.MakeFolder("folder.mp3");
+    SongList = {"first.ogg", "broken.ogg", "folder.mp3", "gone.ogg", "last.ogg"};
     PlayNextSong();
-    EXPECT_EQ(CurrentMusic, nullptr);
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
-    EXPECT_EQ(SongIndex, 0);
+    ASSERT_NE(CurrentMusic, nullptr);
+    ASSERT_EQ(SongIndex, 1);
+    EXPECT_TRUE(WaitForIndex(0)) << "the last song plays after the first";
+    EXPECT_TRUE(WaitForIndex(1)) << "and the first again after it";
+    TMusicLock lock;
+    EXPECT_NE(CurrentMusic, nullptr);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
