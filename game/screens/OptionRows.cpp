@@ -101,14 +101,22 @@ void MusicOn() {
     DrawGauge(orMusic, true);
 }
 
+// The Path box's folder: the one chosen on this showing, else the setting's.
+std::string PathBoxText(const TOptionsState &State) {
+    return ShortenPath(State.ChosenPath.empty() ? PathMusic : State.ChosenPath);
+}
+
 void EditPath(TOptionsState &State, int32_t Direction) {
     if (State.DirList.empty()) {
         DrawBox(orPath, "Wait...", true);
         ScanMusicDirs(MusicCardFolder, State.DirList);
         std::printf("DirList.Count %d\n", static_cast<int>(State.DirList.size()));
         std::fflush(stdout);
-        if (State.DirList.empty())
+        if (State.DirList.empty()) {
+            // Nothing found: the search is over, the box shows its folder again.
+            DrawBox(orPath, PathBoxText(State), true);
             return;
+        }
     }
     const int32_t count = static_cast<int32_t>(State.DirList.size());
     State.PathIndex = Wrapped(State.PathIndex, count, Direction);
@@ -143,7 +151,7 @@ void StartSongIfIdle() {
 
 void DrawOptionValue(const TOptionsState &State, int32_t Row) {
     switch (Row) {
-    case orPath: DrawBox(Row, ShortenPath(State.ChosenPath.empty() ? PathMusic : State.ChosenPath), false); break;
+    case orPath: DrawBox(Row, PathBoxText(State), false); break;
     case orSkin: DrawBox(Row, ShortenPath(Skin), false); break;
     default: DrawGauge(Row, false); break;
     }

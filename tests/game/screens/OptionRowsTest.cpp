@@ -20,6 +20,14 @@ protected:
         RecordPushes(nullptr);
         return testing::internal::GetCapturedStdout();
     }
+    // The Path box's pixels, its pushed rectangle (120, 126, 90 x 20).
+    static std::vector<uint32_t> PathBox() {
+        std::vector<uint32_t> pixels;
+        for (int y = 126; y < 146; ++y)
+            for (int x = 120; x < 210; ++x)
+                pixels.push_back(PixelRGB(Screen, x, y));
+        return pixels;
+    }
     // The gauge's marker (white, 6 wide, 4 left of its frame) stands at Pos.
     static bool GaugeMarkerAt(int Y, int Pos) {
         return PixelRGB(Screen, 120 + Pos * 10 - 4 + 2 + 3, Y + 6) == 0xFFFFFF;
@@ -177,12 +185,20 @@ TEST_F(OptionRowsTest, PathRowSearchesTheCardOnceAndWrapsOverItsFolders) {
     }
 }
 
-TEST_F(OptionRowsTest, PathRowWithNothingOnTheCardKeepsWaiting) {
-    for (int press = 0; press < 2; ++press) {
-        EXPECT_EQ(Edit(orPath, +1), "DirList.Count 0\n");
-        EXPECT_EQ(State.ChosenPath, "");
-        EXPECT_EQ(Pushes.size(), 1u) << "only the Wait... box";
-        EXPECT_EQ(PixelRGB(Screen, 121, 127), 0x0000C0u) << "the box's dark blue";
+TEST_F(OptionRowsTest, PathRowWithNothingOnTheCardShowsItsFolderAgain) {
+    for (const char *folder : {"data", "/mnt/sd/Music/Rock"}) {
+        SCOPED_TRACE(folder);
+        PathMusic = folder;
+        State = TOptionsState{};
+        DrawOptionValue(State, orPath);
+        const std::vector<uint32_t> before = PathBox();
+        for (int32_t direction : {+1, -1}) {
+            EXPECT_EQ(Edit(orPath, direction), "DirList.Count 0\n") << "every press searches again";
+            EXPECT_EQ(State.ChosenPath, "");
+            ASSERT_EQ(Pushes.size(), 2u) << "the Wait... box, then the folder's again";
+            EXPECT_TRUE(PathBox() == before) << "the box shows what it showed before the press";
+            EXPECT_EQ(PixelRGB(Screen, 121, 127), 0x0000C0u) << "the box's dark blue";
+        }
     }
 }
 
