@@ -4,14 +4,6 @@
 #include "game/draw/Display.h"
 #include "game/draw/Painters.h"
 
-static int32_t CountBlocks() {
-    int32_t count = 0;
-    for (int x = 1; x <= 10; ++x)
-        for (int y = 1; y <= 10; ++y)
-            count += Inside->Cell(x, y).Empty ? 0 : 1;
-    return count;
-}
-
 static void RepaintChanges() {
     if (OutsideDirty == 1) {
         DrawCursorChange();
@@ -37,7 +29,7 @@ void GameStep() {
         if (!moved && Moving) {
             RemoveGroups();
             if (BorderFull())
-                GameOverTimer = 15;
+                GameOverTimer = GameOverFrames;
         }
     }
     const int32_t count = CountBlocks();

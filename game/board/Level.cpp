@@ -18,13 +18,14 @@ static void FillBoard() {
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y)
             Inside->Cell(x, y) = {RandomColor(), 0, 1, 0};
-    // A cell may be drawn twice; the next game step recounts Rest.
-    Rest = (Level - 1) % 90 + 4;
-    for (int i = 0; i < Rest; ++i) {
+    const int32_t draws = (Level - 1) % 90 + 4;
+    for (int i = 0; i < draws; ++i) {
         const int x = static_cast<int>(Random(10)) + 1;
         const int y = static_cast<int>(Random(10)) + 1;
         Inside->Cell(x, y).Empty = 0;
     }
+    // A cell may be drawn twice: Rest is what the board holds, not the draws.
+    Rest = CountBlocks();
 }
 
 void NewLevel() {
@@ -47,6 +48,16 @@ bool CanShoot(int32_t Side, int32_t Lane, int32_t Depth) {
     }
     return false;
 }
+
+int32_t CountBlocks() {
+    int32_t count = 0;
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y)
+            count += Inside->Cell(x, y).Empty ? 0 : 1;
+    return count;
+}
+
+void StartLoadedGameOverCount() { GameOverTimer = BorderFull() ? GameOverFrames : 0; }
 
 bool BorderFull() {
     for (int i = 1; i <= 10; ++i)

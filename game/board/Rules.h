@@ -12,6 +12,14 @@ void NewLevel();
 bool CanShoot(int32_t Side, int32_t Lane, int32_t Depth);
 // Whether all 36 cells of the outer ring are occupied.
 bool BorderFull();
+// The cells that hold a block.
+int32_t CountBlocks();
+// Frames that "Game over" is shown before the game starts again at level 1.
+constexpr int32_t GameOverFrames = 15;
+// A loaded game goes on in place of the one before: a "Game over" count of
+// that one ends, and a loaded board whose ring is full starts its own, as
+// play would have (no shot fits it, and its flight flag was not saved).
+void StartLoadedGameOverCount();
 // Advances the glow of the slots a shot would push; clears all others.
 void AnimateSelection();
 // One cell of flight for every moving block. True when something moved.

@@ -88,7 +88,9 @@ void DropOrOk() {
         Shoot();
     else
         PlaySoundEffect(sndNoStep);
+    // Every try counts, a refused one too, and the panel shows it at once.
     ++Step;
+    StatusDirty = 1;
 }
 
 void Undo() {

@@ -10,7 +10,7 @@ TEST_F(LevelTest, PlacementsFollowTheLevelNumberAndWrapAfterNinety) {
     const struct {
         int32_t level;
         int32_t placements;
-    } cases[] = {{1, 4}, {2, 5}, {90, 93}, {91, 4}, {181, 4}};
+    } cases[] = {{1, 4}, {2, 5}, {61, 64}, {90, 93}, {91, 4}, {181, 4}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.level);
         Level = c.level;
@@ -18,7 +18,6 @@ TEST_F(LevelTest, PlacementsFollowTheLevelNumberAndWrapAfterNinety) {
         UndoAvailable = 1;
         Step = 9;
         NewLevel();
-        EXPECT_EQ(Rest, c.placements);
         int occupied = 0;
         for (int x = 1; x <= 10; ++x)
             for (int y = 1; y <= 10; ++y) {
@@ -28,9 +27,10 @@ TEST_F(LevelTest, PlacementsFollowTheLevelNumberAndWrapAfterNinety) {
                 EXPECT_EQ(cell.Changed, 0);
                 EXPECT_LT(cell.Color, Colors);
             }
-        // A cell drawn twice holds one block.
+        // A cell drawn twice holds one block; Rest counts the blocks.
         EXPECT_GE(occupied, 1);
         EXPECT_LE(occupied, c.placements);
+        EXPECT_EQ(Rest, occupied);
         EXPECT_EQ(Step, 0);
         EXPECT_EQ(Level, c.level);
         EXPECT_EQ(Colors, 5);

@@ -78,7 +78,7 @@ TEST_F(ShotTest, PushedBlocksTakeTheLanesFirstCellsSlotOneDeepest) {
     }
 }
 
-TEST_F(ShotTest, ARefusedShotOnlyCountsAStep) {
+TEST_F(ShotTest, ARefusedShotOnlyCountsAStepAndShowsIt) {
     const TPicture boards[] = {
         {},                              // empty lane
         {"", "", "0o"},                  // first block in the edge cell
@@ -93,7 +93,7 @@ TEST_F(ShotTest, ARefusedShotOnlyCountsAStep) {
         TOutsideBlocks outside = *Outside;
         TInsideBlocks insideUndo = *InsideUndo;
         const int32_t step = Step;
-        Moving = InsideChanged = NextDirty = UndoAvailable = 0;
+        Moving = InsideChanged = NextDirty = UndoAvailable = StatusDirty = 0;
 
         DropOrOk();
         EXPECT_EQ(std::memcmp(&inside, Inside, sizeof inside), 0);
@@ -103,6 +103,7 @@ TEST_F(ShotTest, ARefusedShotOnlyCountsAStep) {
         EXPECT_EQ(NextColors[1], 7);
         EXPECT_EQ(NextColors[3], 9);
         EXPECT_EQ(Step, step + 1);
+        EXPECT_EQ(StatusDirty, 1) << "the panel shows the new step at the next game step";
         EXPECT_EQ(Moving + InsideChanged + NextDirty + UndoAvailable, 0);
     }
 }
