@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <exception>
 
-// Scan position over the pressed buttons, shared with the new-game, options
-// and rules screens: when one of them closes it stands on the last button.
+// Scan position over the pressed buttons, shared with every menu screen: when
+// one of them closes it stands on the last button, so the frame's scan that
+// opened it ends there and the screen's last reading acts only inside it.
 extern int32_t ButtonIndex;
 
 void MainLoop();

@@ -45,6 +45,23 @@ static void MoveBy(TListScreen &List, int32_t Delta) {
     MoveMarker(List.Marker, List.MarkerX, MarkerY(List, row));
 }
 
+namespace {
+// The list of the pass being scanned, and the confirms its scan has seen.
+TListScreen *ScannedList = nullptr;
+int32_t ScannedConfirms = 0;
+
+bool ActOnList(int32_t Button) {
+    switch (Button) {
+    case bnUp: MoveBy(*ScannedList, -1); return false;
+    case bnDown: MoveBy(*ScannedList, +1); return false;
+    case bnA: return true;
+    case bnB:
+    case bnClick: ++ScannedConfirms; return true;
+    default: return false;
+    }
+}
+} // namespace
+
 int32_t ListPass(TListScreen &List) {
     if (!Joystick || Joystick->NumButtons < 1) {
         List.Done = true;
@@ -52,26 +69,11 @@ int32_t ListPass(TListScreen &List) {
     }
     PaceDelay(40);
     StepMarker(List.Marker);
-    Joystick->Update();
-    if (WindowCloseLeavesScreen()) {
+    ScannedList = &List;
+    ScannedConfirms = 0;
+    // A closed window leaves as A does: no button acts.
+    if (PollModalButtons(ActOnList))
         List.Done = true;
-        return 0;
-    }
-    int32_t confirms = 0;
-    for (int32_t i = 0; i < Joystick->NumButtons; ++i) {
-        if (!Joystick->Pressed[i])
-            continue;
-        switch (i) {
-        case bnUp: MoveBy(List, -1); break;
-        case bnDown: MoveBy(List, +1); break;
-        case bnA: List.Done = true; break;
-        case bnB:
-        case bnClick:
-            ++confirms;
-            List.Done = true;
-            break;
-        default: break;
-        }
-    }
-    return confirms;
+    ScannedList = nullptr;
+    return ScannedConfirms;
 }

@@ -3,10 +3,12 @@
 #include "game/screens/Screens.h"
 
 #include "game/board/GameState.h"
+#include "game/board/Rules.h"
 #include "game/board/SavedGames.h"
 #include "game/draw/Painters.h"
 #include "game/media/DirectorySearch.h"
 #include "game/screens/ListScreen.h"
+#include "game/screens/ModalScreen.h"
 
 #include <cstdio>
 #include <string>
@@ -45,6 +47,7 @@ bool LoadEntry(const TSaveEntry &Entry) {
 
 void ConfirmLoad(const TSaveEntry &Entry) {
     if (LoadEntry(Entry)) {
+        StartLoadedGameOverCount();
         DrawAll();
         MessageTimer = 15;
         MessageText = "Level   " + std::to_string(Level);
@@ -59,8 +62,10 @@ void LoadScreen() {
     const std::vector<TSaveEntry> entries = FindSaveEntries();
     std::printf("SaveList.Count %d\n", static_cast<int>(entries.size()));
     std::fflush(stdout);
-    if (entries.empty())
+    if (entries.empty()) {
+        EndFrameScan();
         return;
+    }
     DrawListTitle("Load saved game", 224);
     for (size_t i = 0; i < entries.size(); ++i)
         DrawListRow(entries[i].Text, RowX, RowTop + ListRowPitch * static_cast<int>(i), RowPushW);

@@ -1,5 +1,5 @@
-// Drawing and button scan shared by the new-game and rules screens, and
-// the window close that every menu screen heeds on a PC.
+// Drawing and the button scan shared by the menu screens, and the window
+// close that every one of them heeds on a PC.
 #include "game/screens/ModalScreen.h"
 
 #include "device/GP2Xjoy.h"
@@ -45,6 +45,11 @@ bool PollModalButtons(bool (*Act)(int32_t Button)) {
             break;
     }
     return done;
+}
+
+void EndFrameScan() {
+    if (Joystick)
+        ButtonIndex = Joystick->NumButtons - 1;
 }
 
 void WaitForModalAnswer(bool (*Act)(int32_t Button)) {

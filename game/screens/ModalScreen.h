@@ -1,6 +1,6 @@
-// What the new-game and rules screens share: drawing over the board area,
-// the skin's single-screen pictures, and the button scan over the shared
-// ButtonIndex; and what every menu screen does when a PC's window closes.
+// What the menu screens share: drawing over the board area, the skin's
+// single-screen pictures, the button scan over the shared ButtonIndex, and
+// what every menu screen does when a PC's window closes.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,9 @@ void PushBoardArea();
 // closed (then no button acts). ButtonIndex is left on the last button,
 // which ends the frame loop's scan that opened the screen.
 bool PollModalButtons(bool (*Act)(int32_t Button));
+// Leaves ButtonIndex on the last button, as a poll does, for a screen that
+// closes without one: the frame's scan ends with the screen all the same.
+void EndFrameScan();
 // Polls until the screen's answer; on a PC it rests 10 ms between polls so
 // the wait leaves the CPU alone, the handheld polls without a pause.
 void WaitForModalAnswer(bool (*Act)(int32_t Button));

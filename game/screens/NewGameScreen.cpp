@@ -13,7 +13,7 @@ constexpr uint32_t White = 0xFFFFFF, Yellow = 0xFFFF;
 
 void DrawQuestion() {
     DrawCentredLine("New game", 30, White);
-    DrawCentredLine("Your game will aborted", 90, Yellow);
+    DrawCentredLine("Your game will be aborted", 90, Yellow);
     DrawCentredLine("Do you want to continue?", 110, Yellow);
     DrawText(Screen, "OK", 50, 180, White);
     DrawText(Screen, "Cancel", 130, 180, White);
@@ -29,6 +29,9 @@ bool Answer(int32_t Button) {
         return true;
     case bnB:
     case bnClick:
+        // The new game is the one that goes on, also when it replaces one
+        // whose "Game over" was being counted down.
+        GameOverTimer = 0;
         Level = 1;
         Colors = ConfigColors;
         NewLevel();

@@ -9,6 +9,7 @@
 #include "game/Startup.h"
 #include "game/Threads.h"
 #include "game/board/GameState.h"
+#include "game/board/Rules.h"
 #include "game/board/SavedGames.h"
 #include "game/draw/Display.h"
 #include "game/draw/Draw.h"
@@ -315,64 +316,176 @@ TEST_F(FrameLoop, EveryNinetiethLevelBringsOneMoreColourAndTenWrapToFive) {
     }
 }
 
-TEST_F(FrameLoop, LoadOpenedWithBAndClosedWithTheClickLoadsThenShootsInTheSameFrame) {
-    // X opens the menu, DOWN highlights "Load", B opens it; the load screen's
-    // reading has the stick click.
-    Start(Readings({Down({bnX}), Down({bnDown}), Down({bnB}), Down({bnClick})}));
-    ShapeBoard();
-    Level = 12;
-    Step = 40;
-    ASSERT_TRUE(SaveGame(1));
-    // The game that runs until then: its lane is blocked at the edge, so a
-    // shot taken before the load would be refused.
-    Inside->Cell(1, 1) = {2, 0, 0, 0};
-    Level = 3;
-    Step = 5;
-    Rest = 2;
-    Frames(3);
-    EXPECT_EQ(ScriptedStepsTaken(), 4u);
-    EXPECT_EQ(MenuState, MenuClosed);
-    EXPECT_EQ(Level, 12);
-    EXPECT_EQ(MessageText, "Level   12");
-    EXPECT_EQ(MessageTimer, 15);
-    EXPECT_EQ(Step, 41) << "the click shot once more, on the loaded game";
-    EXPECT_EQ(EffectsStarted(sndStep), 1u);
-    EXPECT_EQ(EffectsStarted(sndNoStep), 0u);
-    EXPECT_EQ(Inside->Cell(1, 1).Color, 3);
-    EXPECT_EQ(Inside->Cell(1, 1).Empty, 0);
-    EXPECT_EQ(UndoAvailable, 1);
-    EXPECT_EQ(InsideUndo->Cell(1, 1).Empty, 1) << "the undo copy is the loaded board";
-    EXPECT_EQ(InsideUndo->Cell(1, 6).Empty, 0);
-}
-
-TEST_F(FrameLoop, ButtonsAfterBWaitWhenTheNewGameOrRulesScreenCloses) {
-    // The screen's last reading has X, Y and volume up besides its closing A.
-    // The new-game and rules screens leave the scan on the last button; the
-    // save screen leaves it alone, so the frame goes on from X.
+// The stick click confirms the load and save screens as B does, and that is
+// all it does: the frame's scan ends with the screen, so no shot follows on
+// the game just loaded or saved.
+TEST_F(FrameLoop, TheClickThatConfirmsTheLoadOrSaveScreenActsOnlyThere) {
     struct Case {
         const char *Name;
-        uint8_t Item;
-        bool ScanGoesOn;
+        int Downs;                     // from "New" to the item
+        bool SavedGame;                // slot 1 holds level 12, step 40
+        uint32_t Confirm;              // the screen's reading, or B's own frame
+        int32_t Level, Step;
+        const char *Message;
     } cases[] = {
-        {"new game", 0, false},
-        {"rules", 4, false},
-        {"save screen", 2, true},
+        {"load, the click", 1, true, Down({bnClick}), 12, 40, "Level   12"},
+        {"load, B and the click together", 1, true, Down({bnB, bnClick}), 12, 40, "Level   12"},
+        {"save, the click", 2, false, Down({bnClick}), 3, 5, "Saved"},
+        {"save, B and the click together", 2, false, Down({bnB, bnClick}), 3, 5, "Saved"},
+        // No saved game: the screen closes at once, in the frame of the B
+        // that opened it, and the click beside that B waits as well.
+        {"load with no saved game", 1, false, 0, 3, 5, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
+        // DOWN again only after a reading without it: a held key waits for
+        // its repeat.
+        std::vector<uint32_t> frames = {Down({bnX})};
+        for (int i = 0; i < c.Downs; ++i) {
+            if (i > 0)
+                frames.push_back(0);
+            frames.push_back(Down({bnDown}));
+        }
+        frames.push_back(c.Confirm ? Down({bnB}) : Down({bnB, bnClick}));
+        std::vector<TButtonStep> steps;
+        for (uint32_t m : frames)
+            steps.push_back({3000 + 40 * static_cast<int32_t>(steps.size()), m});
+        if (c.Confirm)
+            steps.push_back({steps.back().Ticks + 40, c.Confirm});
+        Start(steps);
+        ShapeBoard();
+        if (c.SavedGame) {
+            Level = 12;
+            Step = 40;
+            ASSERT_TRUE(SaveGame(1));
+        }
+        // The game that runs until then has its lane blocked at the edge: a
+        // shot on it would be refused. The loaded one would take it.
+        Inside->Cell(1, 1) = {2, 0, 0, 0};
+        Level = 3;
+        Step = 5;
+        Rest = 2;
+        MessageText = "";
+        Frames(static_cast<int>(frames.size()));
+        EXPECT_EQ(ScriptedStepsTaken(), steps.size());
+        EXPECT_EQ(MenuState, MenuClosed);
+        EXPECT_EQ(Level, c.Level);
+        EXPECT_EQ(Step, c.Step) << "no shot was tried";
+        EXPECT_EQ(MessageText, c.Message);
+        EXPECT_EQ(EffectsStarted(sndStep), 0u);
+        EXPECT_EQ(EffectsStarted(sndNoStep), 0u);
+        EXPECT_EQ(UndoAvailable, 0);
+        if (c.Downs == 2) {
+            EXPECT_EQ(SaveInfo("1.sav"), "1. Level 3, Step 5") << "saved before anything else";
+        }
+        Stop();
+        std::filesystem::remove("save/1.sav");
+    }
+}
+
+TEST_F(FrameLoop, ButtonsAfterBWaitWhenAMenuScreenCloses) {
+    // The screen's last reading has X, Y and volume up besides its closing A:
+    // every menu screen leaves the scan on the last button, so none of them
+    // acts in that frame.
+    const char *names[] = {"new game", "load", "save", "options", "rules"};
+    for (uint8_t item = 0; item <= 4; ++item) {
+        SCOPED_TRACE(names[item]);
         Start(Readings({Down({bnB}), Down({bnA, bnX, bnY, bnVolUp})}), "Volume=60\n");
         ShapeBoard();
-        MenuState = c.Item;
+        ASSERT_TRUE(SaveGame(2)); // a row for the load screen
+        MenuState = item;
         const int32_t level = Level;
         Frames(1);
         EXPECT_EQ(ScriptedStepsTaken(), 2u);
         EXPECT_EQ(Level, level) << "A left the screen";
-        EXPECT_EQ(MenuState, c.ScanGoesOn ? 0 : MenuClosed) << "X";
-        EXPECT_EQ(FileExists("save/8.sav"), c.ScanGoesOn) << "Y";
-        EXPECT_EQ(Volume, c.ScanGoesOn ? 80 : 60) << "volume up";
+        EXPECT_EQ(MenuState, MenuClosed) << "X";
+        EXPECT_FALSE(FileExists("save/8.sav")) << "Y";
+        EXPECT_EQ(Volume, 60) << "volume up";
         EXPECT_FALSE(FileExists("save/1.sav")) << "the save screen was left with A";
         Stop();
-        std::filesystem::remove("save/8.sav");
+        std::filesystem::remove("save/2.sav");
+    }
+}
+
+// All 36 cells of the outer ring hold a block, no two neighbours alike, so
+// nothing vanishes; the inside is empty.
+void FillRing() {
+    for (int x = 1; x <= 10; ++x)
+        for (int y = 1; y <= 10; ++y) {
+            const bool ring = x == 1 || x == 10 || y == 1 || y == 10;
+            Inside->Cell(x, y) = {static_cast<uint8_t>((x + y) % 5), 0, static_cast<uint8_t>(ring ? 0 : 1), 0};
+        }
+    Rest = 36;
+}
+
+// A load or a new game confirmed while "Game over" counts down is the game
+// that goes on; a refused load and a screen left with A leave the count
+// running. A loaded board whose ring is full ends as play would have ended it.
+TEST_F(FrameLoop, WhatAGameOverCountDoesWithTheGamesOfTheMenu) {
+    enum TSlot { None, Game, Ring, Short };
+    const uint32_t X = Down({bnX}), D = Down({bnDown}), B = Down({bnB}), A = Down({bnA});
+    struct Case {
+        const char *Name;
+        bool Counting;              // the count runs when the buttons come
+        TSlot Slot1;                // what save/1.sav holds
+        std::vector<uint32_t> Masks;  // a frame each, the last one's B opens a screen
+        std::vector<uint32_t> Inside; // the screen's own readings
+        int32_t Timer;                // the count right after them
+        int32_t Level;                // once everything has run out
+    } cases[] = {
+        {"a load ends it", true, Game, {X, D, B}, {0, B}, 0, 12},
+        {"a new game ends it", true, None, {X, B}, {0, B}, 0, 1},
+        {"a refused load leaves it", true, Short, {X, D, B}, {0, B}, 12, 1},
+        {"the load screen left with A leaves it", true, Game, {X, D, B}, {A}, 12, 1},
+        {"the new-game screen left with A leaves it", true, None, {X, B}, {A}, 13, 1},
+        {"a game saved with Y during it, loaded, starts it again", true, None,
+         {Down({bnY}), X, D, B}, {0, B}, 15, 1},
+        {"a game saved with its ring full, loaded in play, starts it", false, Ring, {X, D, B}, {0, B}, 15, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<TButtonStep> steps;
+        int32_t ticks = 3000;
+        if (c.Counting)
+            steps.push_back({ticks, 0}), ticks += 40;
+        for (const std::vector<uint32_t> *part : {&c.Masks, &c.Inside})
+            for (uint32_t m : *part)
+                steps.push_back({ticks, m}), ticks += 40;
+        Start(steps);
+        ShapeBoard();
+        if (c.Slot1 == Game) {
+            Level = 12;
+            Step = 40;
+            ASSERT_TRUE(SaveGame(1));
+        } else if (c.Slot1 == Ring) {
+            FillRing();
+            Level = 7;
+            ASSERT_TRUE(SaveGame(1));
+            ShapeBoard();
+        } else if (c.Slot1 == Short) {
+            std::ofstream("save/1.sav", std::ios::binary) << "too short";
+        }
+        Level = 3;
+        MessageTimer = 0;
+        InsideChanged = 0;
+        if (c.Counting) {
+            FillRing();
+            Moving = 1; // the last shot's blocks have just come to rest
+            Frames(1);
+            ASSERT_EQ(GameOverTimer, 15);
+        }
+        Frames(static_cast<int>(c.Masks.size()));
+        EXPECT_TRUE(ScriptedButtonsDone());
+        EXPECT_EQ(MenuState, MenuClosed);
+        EXPECT_EQ(GameOverTimer, c.Timer);
+        Frames(40);
+        EXPECT_EQ(Level, c.Level);
+        EXPECT_EQ(GameOverTimer, 0);
+        EXPECT_EQ(MessageTimer, 0) << "every message has run out";
+        EXPECT_FALSE(BorderFull());
+        Stop();
+        for (const char *f : {"save/1.sav", "save/8.sav"})
+            std::filesystem::remove(f);
     }
 }
 

@@ -21,7 +21,7 @@ TEST(GameData, EveryGameTextFitsItsPlaceAtSixteenPoints) {
         {"Colors", 120 - 45}, {"Next block", 120 - 45}, {"Sound", 120 - 45}, {"Music", 120 - 45},
         {"Path", 120 - 45}, {"Volume", 120 - 45}, {"Skin select", 120 - 45},
         {"OK", 80 - 50}, {"Cancel", 180 - 130}, {"Apply", 180 - 126},
-        {"New game", 222}, {"Your game will aborted", 222}, {"Do you want to continue?", 222},
+        {"New game", 222}, {"Your game will be aborted", 222}, {"Do you want to continue?", 222},
         {"Zantro, ver. 1.1", 187}, {"Cursor moving", 236 - 45}, {"Undo/Cancel", 130 - 45},
         {"Menu", 236 - 130}, {"Drop/Ok", 236 - 152}, {"Save 8", 236 - 160}, {"Exit", 236 - 160},
         {"Power save", 236 - 100}, {"Sound volume", 236 - 40}, {"...usic/Rock", 90},

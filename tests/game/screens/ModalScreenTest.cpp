@@ -70,14 +70,13 @@ TEST_F(ModalScreens, AClosedWindowLeavesEveryScreenAsItsADoes) {
         const char *Name;
         void (*Screen)();
         std::vector<uint32_t> Before; // readings before the one with the close
-        bool SharesScan;              // leaves ButtonIndex on the last button
         int32_t ConfigColors;         // after it, on a PC
     } cases[] = {
-        {"new game", NewGameScreen, {Idle}, true, 6},
-        {"load", LoadScreen, {Down, Idle}, false, 6},
-        {"save", SaveScreen, {Idle}, false, 6},
-        {"options: the edit made before stays", OptionsScreen, {Right, Idle}, true, 7},
-        {"rules", RulesScreen, {Idle}, true, 6},
+        {"new game", NewGameScreen, {Idle}, 6},
+        {"load", LoadScreen, {Down, Idle}, 6},
+        {"save", SaveScreen, {Idle}, 6},
+        {"options: the edit made before stays", OptionsScreen, {Right, Idle}, 7},
+        {"rules", RulesScreen, {Idle}, 6},
     };
     const uint32_t withClose = (PcBuild ? B | Click : 0) | Bit(bnX) | Bit(bnY);
     for (const Case &c : cases) {
@@ -103,7 +102,7 @@ TEST_F(ModalScreens, AClosedWindowLeavesEveryScreenAsItsADoes) {
         EXPECT_TRUE(GameImage() == game) << "nothing started, loaded or announced";
         EXPECT_EQ(WrittenFiles(), files) << "no game saved, no settings written";
         EXPECT_EQ(ConfigColors, c.ConfigColors);
-        EXPECT_EQ(ButtonIndex, c.SharesScan ? bnCount - 1 : 13);
+        EXPECT_EQ(ButtonIndex, bnCount - 1) << "the frame's scan ends with the screen";
         for (int32_t b = 0; b < Joystick->NumButtons; ++b)
             EXPECT_EQ(Joystick->Pressed[b], 0) << "the frame goes on over no press, button " << b;
         Quit = false;
