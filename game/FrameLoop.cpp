@@ -41,11 +41,8 @@ static void StartNextLevelIfCleared() {
 static void ShowTimersOrStep() {
     if (GameOverTimer != 0) {
         ShowMessage("Game over");
-        if (--GameOverTimer == 0) {
-            Level = 1;
-            Colors = ConfigColors;
-            NewLevel();
-        }
+        if (--GameOverTimer == 0)
+            StartNewGame();
     } else if (MessageTimer != 0) {
         ShowMessage(MessageText);
         if (--MessageTimer == 0) {

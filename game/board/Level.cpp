@@ -38,6 +38,13 @@ void NewLevel() {
     DrawAll();
 }
 
+void StartNewGame() {
+    GameOverTimer = 0;
+    Level = 1;
+    Colors = ConfigColors;
+    NewLevel();
+}
+
 bool CanShoot(int32_t Side, int32_t Lane, int32_t Depth) {
     if (Side < 1 || Side > 4)
         return false;

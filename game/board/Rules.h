@@ -7,6 +7,10 @@
 // Fills the queues, the board, Rest, Step and NextColors for Level and
 // Colors, then repaints everything.
 void NewLevel();
+// Starts the game again at level 1 with the configured colours: after
+// "Game over", and on the new-game screen's OK, which also ends a "Game
+// over" count of the game it replaces.
+void StartNewGame();
 // Whether Depth blocks shot from Side into Lane fit before the lane's first
 // block. A lane without blocks, or a side outside 1..4, refuses.
 bool CanShoot(int32_t Side, int32_t Lane, int32_t Depth);

@@ -9,6 +9,7 @@
 #include "game/media/MusicControl.h"
 #include "game/media/Sounds.h"
 #include "game/screens/Menu.h"
+#include "game/screens/ModalScreen.h"
 #include "game/screens/Screens.h"
 
 #include <cstring>
@@ -29,6 +30,9 @@ static void OpenMenuItem() {
         ResumeMusic();
     MenuWipe();
     RunMenuItem(MenuState);
+    // The screen's buttons acted inside it; the rest of the frame's scan,
+    // over the reading that opened it, is left out.
+    EndFrameScan();
     RestoreBack(14, 8, 222, 222);
     DrawOutside();
     DrawGrid();

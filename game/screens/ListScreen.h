@@ -1,7 +1,7 @@
 // What the load and save screens share: a title, a column of rows, the list
 // marker in front of the selected row and a button scan over up, down, A, B
-// and the stick click. The scan runs over the frame loop's ButtonIndex, as
-// every menu screen's does, so the frame's own scan ends when the list closes.
+// and the stick click, over the frame loop's ButtonIndex as every menu
+// screen's scan is.
 #pragma once
 
 #include "game/screens/ListMarker.h"

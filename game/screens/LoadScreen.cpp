@@ -8,7 +8,6 @@
 #include "game/draw/Painters.h"
 #include "game/media/DirectorySearch.h"
 #include "game/screens/ListScreen.h"
-#include "game/screens/ModalScreen.h"
 
 #include <cstdio>
 #include <string>
@@ -62,10 +61,8 @@ void LoadScreen() {
     const std::vector<TSaveEntry> entries = FindSaveEntries();
     std::printf("SaveList.Count %d\n", static_cast<int>(entries.size()));
     std::fflush(stdout);
-    if (entries.empty()) {
-        EndFrameScan();
+    if (entries.empty())
         return;
-    }
     DrawListTitle("Load saved game", 224);
     for (size_t i = 0; i < entries.size(); ++i)
         DrawListRow(entries[i].Text, RowX, RowTop + ListRowPitch * static_cast<int>(i), RowPushW);

@@ -23,8 +23,9 @@ void PushBoardArea();
 // closed (then no button acts). ButtonIndex is left on the last button,
 // which ends the frame loop's scan that opened the screen.
 bool PollModalButtons(bool (*Act)(int32_t Button));
-// Leaves ButtonIndex on the last button, as a poll does, for a screen that
-// closes without one: the frame's scan ends with the screen all the same.
+// Leaves ButtonIndex on the last button, as a poll does: called when a menu
+// screen has closed, also one that closed without a poll (a load screen with
+// no saved game), so the frame's scan ends with every screen.
 void EndFrameScan();
 // Polls until the screen's answer; on a PC it rests 10 ms between polls so
 // the wait leaves the CPU alone, the handheld polls without a pause.

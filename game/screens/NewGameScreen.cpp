@@ -2,7 +2,6 @@
 #include "game/screens/Screens.h"
 
 #include "device/GP2Xjoy.h"
-#include "game/board/GameState.h"
 #include "game/board/Rules.h"
 #include "game/draw/Draw.h"
 #include "game/screens/ModalScreen.h"
@@ -29,12 +28,7 @@ bool Answer(int32_t Button) {
         return true;
     case bnB:
     case bnClick:
-        // The new game is the one that goes on, also when it replaces one
-        // whose "Game over" was being counted down.
-        GameOverTimer = 0;
-        Level = 1;
-        Colors = ConfigColors;
-        NewLevel();
+        StartNewGame();
         return true;
     default:
         return false;
