@@ -4,9 +4,10 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 TSAN_BUILD ?= build-tsan
+HANDHELD_BUILD ?= build-handheld
 ARMEL_BUILD ?= build-armel
 
-.PHONY: all deps deps-game game build build-asan build-fuzz build-tsan build-armel run test test-normal test-asan test-tsan test-armel test-fuzz bench fuzz clean
+.PHONY: all deps deps-game game build build-asan build-fuzz build-tsan build-handheld build-armel run test test-normal test-asan test-tsan test-handheld test-armel test-fuzz bench fuzz clean
 
 all: game
 
@@ -44,7 +45,7 @@ build-fuzz: deps
 run: game
 	cd $(BUILD)/zantro && ./zantro
 
-test: test-normal test-asan test-tsan test-armel test-fuzz
+test: test-normal test-asan test-tsan test-handheld test-armel test-fuzz
 
 test-normal: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -65,6 +66,16 @@ build-tsan: deps
 test-tsan: build-tsan
 	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The handheld's program and every test, built and run on the PC: the
+# register window, the battery and the menu program pointed at stand-ins, and
+# the tests of what only a PC has (its window, its keyboard) skipped.
+build-handheld: deps
+	cmake -S . -B $(HANDHELD_BUILD) -DZANTRO_HANDHELD=ON -DZANTRO_TESTS=ON -DZANTRO_WERROR=ON
+	cmake --build $(HANDHELD_BUILD) -j $(JOBS)
+
+test-handheld: build-handheld
+	cd $(HANDHELD_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The code free of SDL (the settings store, the register and battery
 # routines) and its tests, cross-built for 32-bit ARM (char unsigned, long 32
@@ -98,4 +109,4 @@ bench: build
 	@for b in $(BUILD)/bench/*; do [ -x "$$b" ] && [ -f "$$b" ] && echo "== $$b" && (cd $(BUILD)/zantro && "$(CURDIR)/$$b") || true; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD) $(ARMEL_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(TSAN_BUILD) $(HANDHELD_BUILD) $(ARMEL_BUILD)

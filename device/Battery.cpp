@@ -10,12 +10,14 @@
 
 namespace {
 
-std::mutex PathLock; // guards the two paths below
 #ifdef ZANTRO_HANDHELD
-std::string DevicePath = "/dev/batt";
+const char *const OwnDevicePath = "/dev/batt";
 #else
-std::string DevicePath;
+const char *const OwnDevicePath = ""; // none: the PC's own battery
 #endif
+
+std::mutex PathLock; // guards the two paths below
+std::string DevicePath = OwnDevicePath;
 std::string SupplyFolder = "/sys/class/power_supply";
 
 std::string Locked(const std::string &Path) {
@@ -104,7 +106,11 @@ uint16_t ReadBattery() {
 
 void SetBatteryDevice(const std::string &Path) {
     std::lock_guard<std::mutex> lock(PathLock);
-    DevicePath = Path;
+    DevicePath = Path.empty() ? OwnDevicePath : Path;
+}
+
+std::string BatteryDevicePath() {
+    return Locked(DevicePath);
 }
 
 void SetPowerSupplyFolder(const std::string &Path) {

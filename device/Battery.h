@@ -15,6 +15,8 @@ uint16_t ReadBatterySamples(const std::string &Path);
 
 // Where ReadBattery reads: the sample device ("/dev/batt" on the handheld,
 // none on a PC) and the folder of power supplies ("/sys/class/power_supply").
-// Tests point both at files of their own.
+// Tests point both at files of their own; an empty device path restores the
+// build's own.
 void SetBatteryDevice(const std::string &Path);
+std::string BatteryDevicePath();
 void SetPowerSupplyFolder(const std::string &Path);

@@ -3,6 +3,7 @@
 #include "game/Startup.h"
 
 #include "device/GP2Xjoy.h"
+#include "device/MenuProgram.h"
 #include "device/VideoLock.h"
 #include "game/Pacing.h"
 #include "game/board/Cursor.h"
@@ -24,7 +25,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 static void Progress(const char *Line) {
     std::printf("%s\n", Line);
@@ -153,9 +153,11 @@ void Shutdown() {
     SDL_Quit();
     Screen = nullptr;
 #if ZANTRO_HANDHELD
-    if (chdir("/usr/gp2x") != 0)
-        throw EStartupError(std::string("Cannot change to /usr/gp2x: ") + std::strerror(errno));
-    execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char *>(nullptr));
+    // A menu program that cannot be started lets the game end normally.
+    if (HandOverToMenu() == mhNoFolder) {
+        const int why = errno;
+        throw EStartupError("Cannot change to " + MenuFolder() + ": " + std::strerror(why));
+    }
 #endif
     // On a PC there is no menu program to return to: the game simply ends.
 }

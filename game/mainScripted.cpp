@@ -20,7 +20,15 @@
 //   fail N TEXT            raises an error with TEXT just before update N, as
 //                          an error nothing catches would
 //   final FILE             writes the game state as text once the game has
-//                          ended, with the number of updates it took
+//                          ended, with the number of updates it took (not on
+//                          the handheld build when its menu program starts)
+//   registers FILE         the register window is the first 64 KB of FILE,
+//                          not the build's own (/dev/mem on the handheld)
+//   battery FILE           the battery's samples are read from FILE
+//   menu FOLDER PROGRAM    the handheld build ends by starting PROGRAM in
+//                          FOLDER, not /usr/gp2x/gp2xmenu in /usr/gp2x
+#include "device/GP2Xjoy.h"
+#include "device/MenuProgram.h"
 #include "device/ScriptedButtons.h"
 #include "device/VideoLock.h"
 #include "game/FrameLoop.h"
@@ -114,6 +122,16 @@ std::vector<TButtonStep> ReadScript(const char *Path) {
             Failures[n] = name;
         } else if (verb == "final") {
             words >> FinalState;
+        } else if (verb == "registers") {
+            words >> name;
+            SetRegisterDevice(name, 0);
+        } else if (verb == "battery") {
+            words >> name;
+            SetBatteryDevice(name);
+        } else if (verb == "menu") {
+            std::string program;
+            words >> name >> program;
+            SetMenuProgram(name, program);
         } else {
             throw TWholeTextError("unknown script line: " + line);
         }

@@ -1,6 +1,7 @@
 // The battery level from sample files and from a stand-in power-supply folder.
 #include <gtest/gtest.h>
 
+#include "tests/support/StandIns.h"
 #include "tests/support/TempFolder.h"
 #include "device/GP2Xjoy.h"
 
@@ -23,11 +24,7 @@ class Battery : public ::testing::Test {
 protected:
     TTempFolder Folder;
     void TearDown() override {
-#ifdef ZANTRO_HANDHELD
-        SetBatteryDevice("/dev/batt");
-#else
-        SetBatteryDevice("");
-#endif
+        UseStandInDevices();
         SetPowerSupplyFolder("/sys/class/power_supply");
     }
 };
@@ -70,6 +67,9 @@ TEST_F(Battery, NoDeviceReadsEmpty) {
 }
 
 TEST_F(Battery, APCBatteryStandsIn) {
+#ifdef ZANTRO_HANDHELD
+    GTEST_SKIP() << "the handheld reads its own battery device, never a PC's";
+#endif
     struct TSupply {
         const char *Name;
         const char *Type;

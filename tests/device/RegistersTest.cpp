@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/OddEntries.h"
+#include "tests/support/StandIns.h"
 #include "tests/support/TempFolder.h"
 #include "device/GP2Xjoy.h"
 
@@ -22,7 +23,7 @@ protected:
     uint32_t Offset = 0;
 
     void SetUp() override { UseWindow(0); }
-    void TearDown() override { SetRegisterDevice("", 0); }
+    void TearDown() override { UseStandInDevices(); }
 
     // A zeroed file with the window Offset bytes into it.
     void UseWindow(uint32_t At) {
@@ -199,7 +200,12 @@ TEST_F(RegisterWindow, AccessesFromTwoThreadsDoNotOverlap) {
     EXPECT_EQ(Reg(0x0910), 0x3504);
 }
 
-TEST(RegisterStandIn, APCNeverOpensDevMem) {
+// The build's own window, and the stand-in again afterwards.
+struct RegisterStandIn : ::testing::Test {
+    void TearDown() override { UseStandInDevices(); }
+};
+
+TEST_F(RegisterStandIn, APCNeverOpensDevMem) {
     SetRegisterDevice("", 0);
     const std::string path = RegisterDevicePath();
 #ifdef ZANTRO_HANDHELD

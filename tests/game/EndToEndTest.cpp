@@ -42,17 +42,25 @@ std::vector<std::string> Lines(const std::string &Text) {
     return lines;
 }
 
-// A working folder with the game's data linked in and a save folder of its own.
+// A working folder with the game's data linked in and a save folder of its
+// own, and stand-ins for the handheld's devices and menu program: a register
+// file, a battery file and a menu program that writes where it was started
+// and with how many arguments into "ran.txt" of its working directory.
 class GameRun : public testing::Test {
   protected:
     TTempFolder Work;
     std::string Dir = Work.Path.string(), Out, Err;
+    std::string MenuDir = Dir + "/menu", MenuRecord = MenuDir + "/ran.txt";
     int Status = -1;
 
     void SetUp() override {
         for (const char *d : {"pics", "sound", "data"})
             ASSERT_EQ(symlink((GameDir + "/" + d).c_str(), (Dir + "/" + d).c_str()), 0);
         mkdir((Dir + "/save").c_str(), 0755);
+        Work.Write("registers", std::string(0x10000, '\0'));
+        Work.Write("batt", std::string(20, '\x03'));
+        const std::string menu = Work.Write("menu/gp2xmenu", "#!/bin/sh\n{ pwd; echo \"$#\"; } > ran.txt\n");
+        ASSERT_EQ(chmod(menu.c_str(), 0755), 0);
     }
 
     void Run(const std::string &Program, const std::string &Args = "") {
@@ -63,8 +71,11 @@ class GameRun : public testing::Test {
         Out = ReadFile(Dir + "/out.txt");
         Err = ReadFile(Dir + "/err.txt");
     }
+    // The script's own lines come after the stand-ins' and may change them.
     void RunScript(const std::string &Script) {
-        std::ofstream(Dir + "/script.txt") << Script;
+        std::ofstream(Dir + "/script.txt") << "registers " << Dir << "/registers\nbattery " << Dir
+                                           << "/batt\nmenu " << MenuDir << ' ' << MenuDir << "/gp2xmenu\n"
+                                           << Script;
         Run(ScriptedGame, "script.txt");
     }
     std::map<std::string, std::string> State(const std::string &File) {
@@ -198,6 +209,44 @@ TEST_F(GameRun, NormalStartWritesItsProgressLinesInOrder) {
     EXPECT_EQ(Lines(Out), expected);
     struct stat st;
     EXPECT_NE(stat((Dir + "/zantro.cfg").c_str(), &st), 0) << "start-up must not write the settings";
+}
+
+// At its end the handheld's game makes the menu folder its working directory
+// and becomes the menu program, with no argument past its name; a PC's game
+// simply ends.
+TEST_F(GameRun, TheHandheldsGameEndsInItsMenuProgram) {
+#ifdef ZANTRO_HANDHELD
+    constexpr bool handheld = true;
+#else
+    constexpr bool handheld = false;
+#endif
+    const struct Case {
+        const char *Name;
+        std::string Menu; // the script's menu line
+        int Status;       // the handheld build's
+        bool Started;
+        std::string Error;
+    } cases[] = {
+        {"the menu program", "", 0, true, ""},
+        {"no menu folder", "menu " + Dir + "/nowhere " + Dir + "/nowhere/gp2xmenu\n", 1, false,
+         "Cannot change to " + Dir + "/nowhere: No such file or directory\n"},
+        {"no menu program", "menu " + MenuDir + ' ' + MenuDir + "/missing\n", 0, false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove(MenuRecord);
+        RunScript(c.Menu + "updates 3\n");
+        EXPECT_EQ(Status, handheld ? c.Status : 0) << Err;
+        EXPECT_EQ(Err, handheld ? c.Error : "");
+        EXPECT_NE(Out.find("Main circle"), std::string::npos);
+        ASSERT_EQ(std::filesystem::exists(MenuRecord), handheld && c.Started);
+        if (handheld && c.Started) {
+            const std::vector<std::string> ran = Lines(ReadFile(MenuRecord));
+            ASSERT_EQ(ran.size(), 2u);
+            EXPECT_EQ(std::filesystem::canonical(ran[0]), std::filesystem::canonical(MenuDir));
+            EXPECT_EQ(ran[1], "0") << "no argument past the program's own name";
+        }
+    }
 }
 
 TEST_F(GameRun, AScriptedGameRefusesShootsUndoesAndClearsTheLevel) {

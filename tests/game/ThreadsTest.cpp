@@ -8,6 +8,8 @@
 #include "game/draw/Draw.h"
 #include "game/media/Images.h"
 
+#include "tests/support/StandIns.h"
+
 #include <SDL/SDL.h>
 #include <SDL/SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -80,7 +82,7 @@ class Threads : public testing::Test {
         TTF_Quit();
         SDL_Quit();
         Screen = nullptr;
-        SetRegisterDevice("", 0);
+        UseStandInDevices();
         ASSERT_EQ(chdir(Cwd), 0);
     }
 };
