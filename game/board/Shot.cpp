@@ -78,6 +78,10 @@ static void Shoot() {
     }
     for (int k = 1; k <= depth; ++k)
         AdvanceQueue(side, lane);
+    // The lane's new colours show at the next game step, whatever its glow
+    // does then (a dark glow that stays dark asks for no repaint itself).
+    if (OutsideDirty == 0)
+        OutsideDirty = 1;
     Moving = 1;
     InsideChanged = 1;
     NextDirty = 1;

@@ -3,6 +3,8 @@
 #include "tests/game/draw/TestScreen.h"
 
 #include "game/board/GameState.h"
+#include "game/board/Rules.h"
+#include "game/board/Shot.h"
 #include "game/draw/Display.h"
 #include "game/draw/Painters.h"
 #include "game/media/Images.h"
@@ -132,6 +134,39 @@ TEST_F(Painters, CursorChangePushesTheThreeSlotsOfBothLanes) {
         int x, y, w, h;
         SlotRect(c.S, c.L, 2, x, y, w, h);
         EXPECT_EQ(PixelAt(Screen, x + 1, y + 1), QueueCode(c.S, 7, 5));
+    }
+}
+
+// A one-block shot into the edge cell shuts its lane, so the next game step
+// darkens the lane's glow. Whatever frame the glow was on, the lane then shows
+// its new colours, the slot nearest the board lit no more.
+TEST_F(Painters, AShotShowsItsLanesNewColoursInEveryFrameOfTheGlow) {
+    Sound = 0;
+    MenuState = MenuClosed;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(testing::Message() << "glow frame " << frame);
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y)
+                Inside->Cell(x, y) = {0, 0, 1, 0};
+        Put(2, 3, 4, 0);
+        for (int d = 1; d <= 3; ++d)
+            Outside->Slot(1, 3, d) = {static_cast<uint8_t>(d), static_cast<uint8_t>(d == 1 ? frame : 0)};
+        NextColors[1] = 5, NextColors[2] = 6, NextColors[3] = 7;
+        CursorSide = PrevCursorSide = 1;
+        CursorLane = PrevCursorLane = 3;
+        CursorDepth = 1;
+        OutsideDirty = InsideChanged = NextDirty = StatusDirty = Moving = 0;
+        DrawOutside(); // the lane as the player saw it before the shot
+
+        DropOrOk();
+        GameStep();
+        const int colours[3] = {2, 3, 5};
+        for (int d = 1; d <= 3; ++d) {
+            int x, y, w, h;
+            SlotRect(1, 3, d, x, y, w, h);
+            EXPECT_EQ(PixelAt(Screen, x, y), QueueCode(1, colours[d - 1], 0)) << "slot " << d;
+            EXPECT_EQ(PixelAt(Screen, x + w - 1, y + h - 1), QueueCode(1, colours[d - 1], 0)) << "slot " << d;
+        }
     }
 }
 
