@@ -3,6 +3,7 @@
 #include "game/Startup.h"
 
 #include "device/GP2Xjoy.h"
+#include "device/KeyboardPad.h"
 #include "device/MenuProgram.h"
 #include "device/VideoLock.h"
 #include "game/Pacing.h"
@@ -38,6 +39,26 @@ static void ShowSplash() {
     BlitPartUpdate(picLogo, Screen, 0, 0, 60, 70, 200, 100);
     SDL_FreeSurface(picLogo);
     picLogo = nullptr;
+}
+
+// The splash stays for 2 s. On a PC a close of the window, or SIGTERM (which
+// SDL turns into the same event), ends the wait and the game with it: no
+// frame runs. The handheld has no window and just waits.
+void WaitOnSplash() {
+    constexpr uint32_t SplashMs = 2000;
+#ifdef ZANTRO_HANDHELD
+    PaceDelay(SplashMs);
+#else
+    constexpr uint32_t PollMs = 10;
+    for (uint32_t waited = 0; waited < SplashMs; waited += PollMs) {
+        DrainWindowEvents();
+        if (WindowClosed()) {
+            Quit = true;
+            return;
+        }
+        PaceDelay(PollMs);
+    }
+#endif
 }
 
 static void CreateJoystick() {
@@ -135,7 +156,7 @@ void Init() {
     CurrentFrequency = Music ? FrequencyHi.load() : Frequency.load();
     SetCPUClock(CurrentFrequency);
 
-    PaceDelay(2000);
+    WaitOnSplash();
     PlaceCursor();
     NewLevel();
     Progress("Blocks generated");

@@ -27,6 +27,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +61,15 @@ std::vector<TButtonStep> Readings(std::initializer_list<uint32_t> Masks) {
 }
 
 void NoSleep(uint32_t) {}
+
+// Every sleep asked for; the first one of start-up (the splash's) also sends
+// the game SIGTERM, which SDL turns into the window's close.
+std::vector<uint32_t> SleepsAsked;
+void TermInTheSplash(uint32_t Ms) {
+    if (SleepsAsked.empty())
+        raise(SIGTERM);
+    SleepsAsked.push_back(Ms);
+}
 
 // What every sleep of one frame saw: the menu state and whether the music
 // was paused.
@@ -225,6 +235,38 @@ TEST_F(FrameLoop, StartAndSelectInOneFramePowerSaveRunsThenTheGameEnds) {
     EXPECT_TRUE(Quit);
     EXPECT_EQ(ScriptedStepsTaken(), 4u)
         << "one frame: its reading and the power-save wait up to SELECT, and no frame after it";
+}
+
+// On a PC, SIGTERM in the splash ends its wait at the next poll, and the game
+// ends without a frame or a button reading, writing nothing. The handheld
+// waits its 2 s and plays on to the script's START.
+TEST_F(FrameLoop, SigtermInTheSplashEndsThePcsGameAtOnce) {
+#ifdef ZANTRO_HANDHELD
+    constexpr bool handheld = true;
+#else
+    constexpr bool handheld = false;
+#endif
+    UseScriptedButtons(Readings({0, 0, Down({bnStart})}));
+    std::ofstream("zantro.cfg") << "[Main]\nSound=0\n";
+    SleepsAsked.clear();
+    SetPaceDelay(TermInTheSplash);
+    MainLoop();
+    EXPECT_TRUE(Quit);
+    ASSERT_FALSE(SleepsAsked.empty());
+    if (handheld) {
+        EXPECT_EQ(SleepsAsked, (std::vector<uint32_t>{2000, 40, 40, 40}));
+        EXPECT_EQ(ScriptedStepsTaken(), 3u);
+    } else {
+        uint32_t splash = 0;
+        for (uint32_t ms : SleepsAsked)
+            splash += ms;
+        EXPECT_LT(splash, 2000u) << "the splash's wait ended early";
+        EXPECT_EQ(std::count(SleepsAsked.begin(), SleepsAsked.end(), 40u), 0) << "a frame ran";
+        EXPECT_EQ(ScriptedStepsTaken(), 0u);
+    }
+    std::ifstream settings("zantro.cfg");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(settings), {}), "[Main]\nSound=0\n");
+    EXPECT_TRUE(std::filesystem::is_empty("save"));
 }
 
 TEST_F(FrameLoop, ALAndRDoNothingWhileTheMenuIsOpen) {
