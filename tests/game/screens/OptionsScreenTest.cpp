@@ -180,6 +180,39 @@ TEST_F(OptionsScreenTest, AChosenFolderBecomesTheMusicFolderAndThePlaylistFollow
     }
 }
 
+// A skin or a music folder whose name has a blank at an end: the file could
+// not read it back, so OK writes nothing, says "Not saved" and names the
+// value, and the choice holds for this run only.
+TEST_F(OptionsScreenTest, OkSaysNotSavedForAValueTheFileCannotKeep) {
+    WriteSkin("pics/ retro");
+    Folder(MusicCardFolder + "/tunes ");
+    WriteSong(MusicCardFolder + "/tunes /t.ogg");
+    struct Case {
+        const char *Name;
+        std::vector<uint32_t> Presses;
+        std::string Line;
+    } cases[] = {
+        {"a skin", {Up, Right, B}, "cannot keep Skin \" retro\"\n"},
+        {"a music folder", {Down, Down, Down, Down, Right, B},
+         "cannot keep PathMusic \"" + MusicCardFolder + "/tunes \"\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::ofstream("zantro.cfg") << StartingCfg;
+        Skin = "test";
+        PathMusic = "data";
+        MessageTimer = 0;
+        const std::string out = Run(c.Presses);
+        StopLogoThread(); // a skin reload started the corner threads
+        StopStatusThread();
+        EXPECT_NE(out.find("Settings not saved: zantro.cfg " + c.Line), std::string::npos) << out;
+        EXPECT_EQ(MessageText, "Not saved");
+        EXPECT_EQ(MessageTimer, 15);
+        EXPECT_EQ(FileText("zantro.cfg"), StartingCfg) << "nothing written";
+        EXPECT_TRUE(Skin == " retro" || PathMusic == MusicCardFolder + "/tunes ") << "the choice holds for now";
+    }
+}
+
 TEST_F(OptionsScreenTest, ASettingsFileThatCannotBeWrittenDoesNotEndTheGame) {
     mkdir("zantro.cfg", 0755); // a folder cannot be read or replaced as a file
     const std::string out = Run({Right, B});
