@@ -191,8 +191,10 @@ TEST_F(MusicPlayback, RebuiltShorterListPlaysFromItsStart) {
 }
 
 // Songs that cannot be loaded: a broken file, a folder named like a song and
-// a name whose file has gone. Each is passed over for the next song, at most
-// once round the list; the music is silent only when none of them plays.
+// a name whose file has gone; and songs that load but cannot start, with the
+// audio device closed. Each is passed over for the next song (one that was
+// loaded is freed), at most once round the list; the music is silent only
+// when none of them plays.
 TEST_F(MusicPlayback, SongsThatCannotBeLoadedArePassedOver) {
     WriteSong(Dir.Path.string() + "/good.ogg", 2000);
     Dir.Write("broken.ogg", "not a song at all");
@@ -202,25 +204,34 @@ TEST_F(MusicPlayback, SongsThatCannotBeLoadedArePassedOver) {
         std::vector<std::string> Songs;
         int32_t From, Next; // SongIndex before and after
         bool Plays;
+        bool AudioClosed = false;
     } cases[] = {
         {"two bad ones before a good one", {"broken.ogg", "folder.ogg", "good.ogg"}, 0, 0, true},
         {"round the end of the list", {"good.ogg", "broken.ogg"}, 1, 1, true},
         {"a good one first", {"good.ogg", "broken.ogg"}, 0, 1, true},
         {"none that plays: once round", {"broken.ogg", "folder.ogg", "gone.ogg"}, 1, 1, false},
         {"a folder alone", {"folder.ogg"}, 0, 0, false},
+        {"loaded, but none starts", {"good.ogg", "broken.ogg", "good.ogg"}, 1, 1, false, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
         SongList = c.Songs;
         SongIndex = c.From;
+        if (c.AudioClosed)
+            Mix_CloseAudio();
         PlayNextSong();
-        TMusicLock lock;
-        EXPECT_EQ(CurrentMusic != nullptr, c.Plays);
-        EXPECT_EQ(Mix_PlayingMusic(), c.Plays ? 1 : 0);
-        EXPECT_EQ(SongIndex, c.Next);
-        Mix_HaltMusic();
-        Mix_FreeMusic(CurrentMusic);
-        CurrentMusic = nullptr;
+        {
+            TMusicLock lock;
+            EXPECT_EQ(CurrentMusic != nullptr, c.Plays);
+            EXPECT_EQ(Mix_PlayingMusic(), c.Plays ? 1 : 0);
+            EXPECT_EQ(SongIndex, c.Next);
+            Mix_HaltMusic();
+            Mix_FreeMusic(CurrentMusic);
+            CurrentMusic = nullptr;
+        }
+        if (c.AudioClosed) {
+            ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 256), 0);
+        }
     }
 }
 
