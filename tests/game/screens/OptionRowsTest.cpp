@@ -185,10 +185,25 @@ TEST_F(OptionRowsTest, PathRowSearchesTheCardOnceAndWrapsOverItsFolders) {
     }
 }
 
+// The box as the drawing layer draws Text in it: white on dark blue, centred.
+static std::vector<uint32_t> PathBoxOf(const std::string &Text) {
+    SDL_Rect r;
+    MakeRect(r, 120, 126, 210, 0);
+    DrawTextBox(Screen, Text, r, 0xFFFFFF, 0xC00000, taCenter);
+    std::vector<uint32_t> pixels;
+    for (int y = 126; y < 146; ++y)
+        for (int x = 120; x < 210; ++x)
+            pixels.push_back(PixelRGB(Screen, x, y));
+    return pixels;
+}
+
 TEST_F(OptionRowsTest, PathRowWithNothingOnTheCardShowsItsFolderAgain) {
-    for (const char *folder : {"data", "/mnt/sd/Music/Rock"}) {
-        SCOPED_TRACE(folder);
-        PathMusic = folder;
+    const struct { const char *Folder, *Shown; } cases[] = {
+        {"data", "data"}, {"/mnt/sd/Music/Rock", "...usic/Rock"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Folder);
+        PathMusic = c.Folder;
         State = TOptionsState{};
         DrawOptionValue(State, orPath);
         const std::vector<uint32_t> before = PathBox();
@@ -196,7 +211,9 @@ TEST_F(OptionRowsTest, PathRowWithNothingOnTheCardShowsItsFolderAgain) {
             EXPECT_EQ(Edit(orPath, direction), "DirList.Count 0\n") << "every press searches again";
             EXPECT_EQ(State.ChosenPath, "");
             ASSERT_EQ(Pushes.size(), 2u) << "the Wait... box, then the folder's again";
-            EXPECT_TRUE(PathBox() == before) << "the box shows what it showed before the press";
+            const std::vector<uint32_t> shown = PathBox();
+            EXPECT_TRUE(shown == before) << "the box shows what it showed before the press";
+            EXPECT_TRUE(shown == PathBoxOf(c.Shown)) << "the box shows the music folder";
             EXPECT_EQ(PixelRGB(Screen, 121, 127), 0x0000C0u) << "the box's dark blue";
         }
     }
