@@ -10,6 +10,15 @@ namespace {
 
 bool IsFullScreen(const SDL_Rect &R) { return R.x == 0 && R.y == 0 && R.w == 320 && R.h == 240; }
 
+// The rows Y0 to Y1 of the board area on Surface.
+std::vector<uint32_t> BoardRows(SDL_Surface *Surface, int Y0, int Y1) {
+    std::vector<uint32_t> pixels;
+    for (int y = Y0; y < Y1; ++y)
+        for (int x = 14; x < 236; ++x)
+            pixels.push_back(GetPixel(Surface, x, y));
+    return pixels;
+}
+
 } // namespace
 
 struct NewGame : ModalScreenFixture {};
@@ -86,13 +95,23 @@ TEST_F(NewGame, DrawsTheQuestionWithBothButtonPictures) {
     WriteSkin();
     PlaceRunningGame();
     const std::vector<uint32_t> under = Snapshot();
+    SDL_Surface *question = SDL_ConvertSurface(Screen, Screen->format, SDL_SWSURFACE);
+    ASSERT_NE(question, nullptr);
     ScriptButtons({{50100, Down({bnA})}});
     NewGameScreen();
     SaveScreenshot("newgame");
     const TInk title = InkIn(under, 14, 30, 236, 50);
     EXPECT_NEAR((title.Left + title.Right) / 2.0, 125, 3) << "\"New game\" centred";
-    EXPECT_GT(InkIn(under, 14, 90, 236, 108).Count, 0) << "first line of the question";
-    EXPECT_GT(InkIn(under, 14, 110, 236, 128).Count, 0) << "second line";
+    // The question's two lines, in yellow, each centred over the board area.
+    const struct { const char *Text; int Y; } lines[] = {
+        {"Your game will be aborted", 90}, {"Do you want to continue?", 110}};
+    for (const auto &line : lines) {
+        SDL_Rect r;
+        MakeRect(r, 14, line.Y, 236, 0);
+        DrawTextIn(question, line.Text, r, 0xFFFF, taCenter);
+    }
+    EXPECT_TRUE(BoardRows(Screen, 88, 132) == BoardRows(question, 88, 132)) << "the question's words";
+    SDL_FreeSurface(question);
     const TInk ok = InkIn(under, 40, 178, 78, 199);
     EXPECT_GE(ok.Left, 50);
     EXPECT_LE(ok.Left, 53);
