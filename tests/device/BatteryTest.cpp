@@ -67,9 +67,9 @@ TEST_F(Battery, NoDeviceReadsEmpty) {
 }
 
 TEST_F(Battery, APCBatteryStandsIn) {
-#ifdef ZANTRO_HANDHELD
-    GTEST_SKIP() << "the handheld reads its own battery device, never a PC's";
-#endif
+    if (HandheldBuild) {
+        GTEST_SKIP() << "the handheld reads its own battery device, never a PC's";
+    }
     struct TSupply {
         const char *Name;
         const char *Type;

@@ -1,43 +1,67 @@
-// The keyboard standing in for the handheld's pad, on SDL's dummy video
-// driver, with key and window events pushed into SDL's own queue.
+// The live button port on SDL's dummy video driver, with key, joystick and
+// window events pushed into SDL's own queue: a PC without a gamepad reads the
+// keyboard as the handheld's pad, the handheld its joystick alone, and each
+// one's power-save wait ends only on its own SELECT.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "device/GP2Xjoy.h"
 #include "device/JoyPort.h"
 #include "device/KeyboardPad.h"
 #include "device/ScriptedButtons.h"
+#include "tests/support/StandIns.h"
 
 namespace {
 
-class KeyboardPad : public ::testing::Test {
+SDL_Event KeyEvent(Uint8 Type, SDLKey Sym) {
+    SDL_Event event{};
+    event.type = Type;
+    event.key.type = Type;
+    event.key.state = Type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = Sym;
+    return event;
+}
+
+SDL_Event JoyButtonEvent(Uint8 Type, Uint8 Button) {
+    SDL_Event event{};
+    event.type = Type;
+    event.jbutton.type = Type;
+    event.jbutton.which = 0;
+    event.jbutton.button = Button;
+    event.jbutton.state = Type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return event;
+}
+
+// SDL's video and joystick on this machine, with no joystick attached, and a
+// live reader over them.
+class LivePort : public ::testing::Test {
 protected:
     std::unique_ptr<TJoystick> Reader;
 
-    void SetUp() override {
-#ifdef ZANTRO_HANDHELD
-        GTEST_SKIP() << "the handheld build reads its joystick only";
-#endif
+    void SetUp() override { Open(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK); }
+    void TearDown() override {
+        Reader.reset();
+        SDL_Quit();
+    }
+    void Open(Uint32 Subsystems) {
         UseLiveButtons();
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        ASSERT_EQ(SDL_Init(Subsystems), 0) << SDL_GetError();
+        if (SDL_NumJoysticks() > 0) {
+            GTEST_SKIP() << "a joystick is attached to this machine";
+        }
         while (SDL_GetTicks() == 0) { // a press needs the clock past its delay of 0
             SDL_Delay(1);
         }
         Reader = std::make_unique<TJoystick>(0);
     }
-    void TearDown() override {
-        Reader.reset();
-        SDL_Quit();
-    }
     static void PushKey(Uint8 Type, SDLKey Sym) {
-        SDL_Event event{};
-        event.type = Type;
-        event.key.type = Type;
-        event.key.state = Type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = Sym;
+        SDL_Event event = KeyEvent(Type, Sym);
         ASSERT_EQ(SDL_PushEvent(&event), 0);
     }
     static void PushQuit() {
@@ -47,6 +71,58 @@ protected:
     }
     uint32_t HeldBit(int32_t Button) const {
         return 1u << (Reader->NumButtons - 1 - Button);
+    }
+};
+
+TEST_F(LivePort, EachBuildReadsItsOwnButtons) {
+    PushKey(SDL_KEYDOWN, SDLK_b);
+    Reader->Update();
+    if (HandheldBuild) {
+        EXPECT_EQ(ButtonPortKind(), pkJoystick);
+        EXPECT_LT(Reader->NumButtons, 1) << "no joystick, no buttons: the keyboard never stands in";
+        EXPECT_EQ(Reader->Held, 0u);
+    } else {
+        EXPECT_EQ(ButtonPortKind(), pkKeyboard);
+        EXPECT_EQ(Reader->NumButtons, 19);
+        EXPECT_EQ(Reader->Pressed[bnB], 1);
+    }
+}
+
+// The events come one by one, each after the wait has had time to end on the
+// one before; only the last is the build's SELECT, so the wait must still be
+// waiting when it comes.
+TEST_F(LivePort, PowerSaveWaitEndsOnlyOnItsOwnSelect) {
+    const std::vector<SDL_Event> events =
+        HandheldBuild ? std::vector<SDL_Event>{KeyEvent(SDL_KEYDOWN, SDLK_TAB),
+                                               JoyButtonEvent(SDL_JOYBUTTONDOWN, bnStart),
+                                               JoyButtonEvent(SDL_JOYBUTTONUP, bnSelect),
+                                               JoyButtonEvent(SDL_JOYBUTTONDOWN, bnSelect)}
+                      : std::vector<SDL_Event>{JoyButtonEvent(SDL_JOYBUTTONDOWN, bnSelect),
+                                               KeyEvent(SDL_KEYDOWN, SDLK_RETURN),
+                                               KeyEvent(SDL_KEYDOWN, SDLK_TAB)};
+    std::atomic<size_t> pushed{0};
+    std::thread pusher([&] {
+        for (SDL_Event event : events) {
+            SDL_Delay(100);
+            pushed = pushed + 1;
+            SDL_PushEvent(&event);
+        }
+    });
+    WaitForSelectPress();
+    const size_t pushedAtWake = pushed;
+    pusher.join();
+    EXPECT_EQ(pushedAtWake, events.size()) << "the wait ended before its SELECT";
+}
+
+// The keyboard as the pad: only a PC has it. SDL's joystick is left out, so
+// a gamepad on this machine does not take the keyboard's place.
+class KeyboardPad : public LivePort {
+protected:
+    void SetUp() override {
+        if (HandheldBuild) {
+            GTEST_SKIP() << "the handheld build reads its joystick only";
+        }
+        Open(SDL_INIT_VIDEO);
     }
 };
 

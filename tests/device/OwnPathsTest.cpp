@@ -11,12 +11,6 @@
 
 namespace {
 
-#ifdef ZANTRO_HANDHELD
-constexpr bool Handheld = true;
-#else
-constexpr bool Handheld = false;
-#endif
-
 struct OwnPaths : ::testing::Test {
     void TearDown() override { UseStandInDevices(); }
 };
@@ -33,7 +27,7 @@ TEST_F(OwnPaths, EachBuildKeepsItsFixedPaths) {
         {"menu program", MenuProgram(), "/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(c.Path, Handheld ? c.Handheld : c.Pc) << c.What;
+        EXPECT_EQ(c.Path, HandheldBuild ? c.Handheld : c.Pc) << c.What;
 }
 
 } // namespace

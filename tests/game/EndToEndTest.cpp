@@ -7,6 +7,7 @@
 #include <SDL/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/StandIns.h"
 #include "tests/support/TempFolder.h"
 
 #include <filesystem>
@@ -215,11 +216,7 @@ TEST_F(GameRun, NormalStartWritesItsProgressLinesInOrder) {
 // and becomes the menu program, with no argument past its name; a PC's game
 // simply ends.
 TEST_F(GameRun, TheHandheldsGameEndsInItsMenuProgram) {
-#ifdef ZANTRO_HANDHELD
-    constexpr bool handheld = true;
-#else
-    constexpr bool handheld = false;
-#endif
+    const bool handheld = HandheldBuild;
     const struct Case {
         const char *Name;
         std::string Menu; // the script's menu line
@@ -390,9 +387,8 @@ TEST_F(GameRun, RandomPlaySurvivesEveryScreen) {
 // instead would open the screen and take one update more), and the game ends
 // in that frame with status 0, its board neither replaced nor saved.
 TEST_F(GameRun, ClosingTheWindowFromAMenuScreenEndsTheGameKeepingEverything) {
-#ifdef ZANTRO_HANDHELD
-    GTEST_SKIP() << "the handheld has no window";
-#endif
+    if (HandheldBuild)
+        GTEST_SKIP() << "the handheld has no window";
     WriteStartingGame(Dir);  // slot 1: level 1, step 0
     WriteNearlyLostGame(Dir); // slot 2: level 4, step 9
     const std::string slot1 = ReadFile(Dir + "/save/1.sav"), slot2 = ReadFile(Dir + "/save/2.sav");

@@ -24,6 +24,7 @@
 #include "tests/game/VolumeSteps.h"
 #include "tests/support/RunningGame.h"
 #include "tests/support/SilentSong.h"
+#include "tests/support/StandIns.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
@@ -241,11 +242,6 @@ TEST_F(FrameLoop, StartAndSelectInOneFramePowerSaveRunsThenTheGameEnds) {
 // ends without a frame or a button reading, writing nothing. The handheld
 // waits its 2 s and plays on to the script's START.
 TEST_F(FrameLoop, SigtermInTheSplashEndsThePcsGameAtOnce) {
-#ifdef ZANTRO_HANDHELD
-    constexpr bool handheld = true;
-#else
-    constexpr bool handheld = false;
-#endif
     UseScriptedButtons(Readings({0, 0, Down({bnStart})}));
     std::ofstream("zantro.cfg") << "[Main]\nSound=0\n";
     SleepsAsked.clear();
@@ -253,7 +249,7 @@ TEST_F(FrameLoop, SigtermInTheSplashEndsThePcsGameAtOnce) {
     MainLoop();
     EXPECT_TRUE(Quit);
     ASSERT_FALSE(SleepsAsked.empty());
-    if (handheld) {
+    if (HandheldBuild) {
         EXPECT_EQ(SleepsAsked, (std::vector<uint32_t>{2000, 40, 40, 40}));
         EXPECT_EQ(ScriptedStepsTaken(), 3u);
     } else {

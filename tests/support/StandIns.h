@@ -14,6 +14,13 @@
 
 #include <string>
 
+// Whether the tests run in the handheld's build or a PC's.
+#ifdef ZANTRO_HANDHELD
+constexpr bool HandheldBuild = true;
+#else
+constexpr bool HandheldBuild = false;
+#endif
+
 #ifdef ZANTRO_HANDHELD
 inline const TTempFolder &StandInFolder() {
     static const TTempFolder folder;

@@ -8,6 +8,7 @@
 #include "game/board/SavedGames.h"
 #include "game/screens/Screens.h"
 #include "tests/support/RunningGame.h"
+#include "tests/support/StandIns.h"
 
 #include <cstring>
 #include <fstream>
@@ -17,11 +18,7 @@ using namespace listtest;
 
 namespace {
 
-#ifdef ZANTRO_HANDHELD
-constexpr bool PcBuild = false;
-#else
-constexpr bool PcBuild = true;
-#endif
+constexpr bool PcBuild = !HandheldBuild;
 
 std::string FileText(const std::string &Path) {
     std::ifstream f(Path, std::ios::binary);
