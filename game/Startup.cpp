@@ -44,7 +44,7 @@ static void ShowSplash() {
 // The splash stays for 2 s. On a PC a close of the window, or SIGTERM (which
 // SDL turns into the same event), ends the wait and the game with it: no
 // frame runs. The handheld has no window and just waits.
-void WaitOnSplash() {
+static void WaitOnSplash() {
     constexpr uint32_t SplashMs = 2000;
 #ifdef ZANTRO_HANDHELD
     PaceDelay(SplashMs);

@@ -12,9 +12,6 @@ struct EStartupError : TWholeTextError {
 void Init();
 void Shutdown();
 
-// The 2 s pause on the splash; on a PC a closed window ends it and sets Quit.
-void WaitOnSplash();
-
 // Reads the nine keys of section "Main" of "zantro.cfg" and keeps the values
 // within the ranges the game works with.
 void ReadConfiguration();
