@@ -17,11 +17,7 @@
 // Whether the tests run in the handheld's build or a PC's.
 #ifdef ZANTRO_HANDHELD
 constexpr bool HandheldBuild = true;
-#else
-constexpr bool HandheldBuild = false;
-#endif
 
-#ifdef ZANTRO_HANDHELD
 inline const TTempFolder &StandInFolder() {
     static const TTempFolder folder;
     static const bool filled = [] {
@@ -35,6 +31,8 @@ inline const TTempFolder &StandInFolder() {
     (void)filled;
     return folder;
 }
+#else
+constexpr bool HandheldBuild = false;
 #endif
 
 inline void UseStandInDevices() {

@@ -191,10 +191,12 @@ TEST_F(OptionsScreenTest, OkSaysNotSavedForAValueTheFileCannotKeep) {
         const char *Name;
         std::vector<uint32_t> Presses;
         std::string Line;
+        const std::string *Setting; // holds the choice for this run
+        std::string Chosen;
     } cases[] = {
-        {"a skin", {Up, Right, B}, "cannot keep Skin \" retro\"\n"},
+        {"a skin", {Up, Right, B}, "cannot keep Skin \" retro\"\n", &Skin, " retro"},
         {"a music folder", {Down, Down, Down, Down, Right, B},
-         "cannot keep PathMusic \"" + MusicCardFolder + "/tunes \"\n"},
+         "cannot keep PathMusic \"" + MusicCardFolder + "/tunes \"\n", &PathMusic, MusicCardFolder + "/tunes "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -209,7 +211,7 @@ TEST_F(OptionsScreenTest, OkSaysNotSavedForAValueTheFileCannotKeep) {
         EXPECT_EQ(MessageText, "Not saved");
         EXPECT_EQ(MessageTimer, 15);
         EXPECT_EQ(FileText("zantro.cfg"), StartingCfg) << "nothing written";
-        EXPECT_TRUE(Skin == " retro" || PathMusic == MusicCardFolder + "/tunes ") << "the choice holds for now";
+        EXPECT_EQ(*c.Setting, c.Chosen) << "the choice holds for now";
     }
 }
 
