@@ -25,6 +25,7 @@ int32_t PointerY = 0;
 uint8_t UndoAvailable = 0;
 uint8_t Moving = 0;
 uint8_t OutsideDirty = 0;
+uint16_t ChangedLanes[5] = {0, 0, 0, 0, 0};
 uint8_t InsideChanged = 0;
 uint8_t NextDirty = 0;
 uint8_t StatusDirty = 0;

@@ -83,6 +83,11 @@ extern int32_t PointerY;
 extern uint8_t UndoAvailable;
 extern uint8_t Moving;
 extern uint8_t OutsideDirty; // 0 none, 1 cursor lanes, 2 all queues
+// Lanes whose queue colours or glow changed since they were last painted:
+// bit Lane - 1 of ChangedLanes[Side], sides 1..4. The cursor-lane repaint
+// paints these too, so a lane the cursor has left, or a shot has changed,
+// does not keep its old look however many moves came between two repaints.
+extern uint16_t ChangedLanes[5]; // used 1..4
 extern uint8_t InsideChanged;
 extern uint8_t NextDirty;
 extern uint8_t StatusDirty;
@@ -104,6 +109,11 @@ extern int32_t Volume;
 extern std::string Skin;
 extern std::atomic<uint16_t> Frequency;
 extern std::atomic<uint16_t> FrequencyHi;
+
+// Marks Side's Lane for the next queue repaint.
+inline void MarkLaneChanged(int32_t Side, int32_t Lane) {
+    ChangedLanes[Side] = static_cast<uint16_t>(ChangedLanes[Side] | (1u << (Lane - 1)));
+}
 
 // The one button reader, created by start-up.
 extern TJoystick *Joystick;

@@ -9,7 +9,7 @@ static void RepaintChanges() {
         DrawCursorChange();
     } else if (OutsideDirty == 2) {
         DrawOutside();
-        PushRect(8, 1, 238, 238);
+        PushRect(QueueAreaX, QueueAreaY, QueueAreaW, QueueAreaH);
     }
     if (InsideChanged)
         DrawInsideChanged();
@@ -20,8 +20,9 @@ static void RepaintChanges() {
 }
 
 void GameStep() {
-    if (OutsideDirty != 2)
-        AnimateSelection();
+    // The glow moves on in every step, so a lane the cursor left before an
+    // undo goes dark in the undo's own full repaint.
+    AnimateSelection();
     // Flight waits until the last step's changes have been painted; groups
     // go once everything has come to rest.
     if (!InsideChanged) {

@@ -74,6 +74,12 @@ bool BorderFull() {
     return true;
 }
 
+// A slot's look changed: its lane is repainted, unless every queue already is.
+static void AskForLaneRepaint() {
+    if (OutsideDirty == 0)
+        OutsideDirty = 1;
+}
+
 void AnimateSelection() {
     for (int side = 1; side <= 4; ++side)
         for (int lane = 1; lane <= 10; ++lane)
@@ -84,10 +90,14 @@ void AnimateSelection() {
                     // Slot 1 is updated first, so the deeper slots follow its new frame.
                     const int first = Outside->Slot(side, lane, 1).Frame;
                     block.Frame = static_cast<uint8_t>((first + 4 * slot - 3) % 12);
-                    OutsideDirty = 1;
+                    AskForLaneRepaint();
                 } else {
-                    if (block.Frame != 0)
-                        OutsideDirty = 1;
+                    // A glow going dark: the cursor may have left this lane
+                    // several moves ago, so it is marked for its own repaint.
+                    if (block.Frame != 0) {
+                        AskForLaneRepaint();
+                        MarkLaneChanged(side, lane);
+                    }
                     block.Frame = 0;
                 }
             }

@@ -24,7 +24,8 @@ constexpr int32_t GameOverFrames = 15;
 // that one ends, and a loaded board whose ring is full starts its own, as
 // play would have (no shot fits it, and its flight flag was not saved).
 void StartLoadedGameOverCount();
-// Advances the glow of the slots a shot would push; clears all others.
+// Advances the glow of the slots a shot would push; clears all others. Asks
+// for the lanes it changed to be repainted; a full repaint asked for stays.
 void AnimateSelection();
 // One cell of flight for every moving block. True when something moved.
 bool MoveStep();

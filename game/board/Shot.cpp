@@ -37,12 +37,15 @@ static void OpenMenuItem() {
     DrawOutside();
     DrawGrid();
     DrawInside();
-    PushRect(14, 8, 222, 222);
+    // The outer queue slots reach past the restored patch: push them too.
+    PushRect(QueueAreaX, QueueAreaY, QueueAreaW, QueueAreaH);
     MenuState = MenuClosed;
     DrawMenu();
     PushRect(246, 77, 72, 123);
     StatusDirty = 1;
-    NextDirty = 1;
+    // The restored patch covers the preview: draw it now, as a message that
+    // follows a load, a save or a new game holds the next game step back.
+    DrawNext();
     ShowPointer(1);
 }
 
@@ -79,7 +82,9 @@ static void Shoot() {
     for (int k = 1; k <= depth; ++k)
         AdvanceQueue(side, lane);
     // The lane's new colours show at the next game step, whatever its glow
-    // does then (a dark glow that stays dark asks for no repaint itself).
+    // does then and wherever the cursor has gone by then; a full repaint
+    // already asked for (an undo in the same frame) stays.
+    MarkLaneChanged(side, lane);
     if (OutsideDirty == 0)
         OutsideDirty = 1;
     Moving = 1;

@@ -63,6 +63,28 @@ void DrawCell(int x, int y, bool Push) {
         BlitPart(picCenter, Screen, c.Motion * 16, c.Color * 16, CellX(x), CellY(y), 16, 16);
 }
 
+uint16_t LaneBit(int Lane) { return Lane >= 1 && Lane <= 10 ? static_cast<uint16_t>(1u << (Lane - 1)) : 0; }
+
+void ClearLaneMarks() {
+    for (uint16_t &marks : ChangedLanes)
+        marks = 0;
+}
+
+// The marked lanes besides the two cursor lanes, which are painted anyway.
+void DrawMarkedLanes() {
+    for (int s = 1; s <= 4; ++s) {
+        uint16_t marks = ChangedLanes[s];
+        if (s == PrevCursorSide)
+            marks &= static_cast<uint16_t>(~LaneBit(PrevCursorLane));
+        if (s == CursorSide)
+            marks &= static_cast<uint16_t>(~LaneBit(CursorLane));
+        for (int l = 1; marks != 0; ++l, marks >>= 1)
+            if (marks & 1)
+                for (int d = 1; d <= 3; ++d)
+                    DrawSlot(s, l, d, true);
+    }
+}
+
 void DrawGridLines() {
     for (int i = 0; i <= 10; ++i) {
         const int line = 17 * i;
@@ -110,6 +132,7 @@ void DrawOutside() {
                 for (int s = 1; s <= 4; ++s)
                     DrawSlot(s, l, d, false);
     }
+    ClearLaneMarks();
     OutsideDirty = 0;
 }
 
@@ -119,7 +142,9 @@ void DrawCursorChange() {
             DrawSlot(PrevCursorSide, PrevCursorLane, d, true);
             DrawSlot(CursorSide, CursorLane, d, true);
         }
+        DrawMarkedLanes();
     }
+    ClearLaneMarks();
     OutsideDirty = 0;
 }
 

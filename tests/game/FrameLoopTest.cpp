@@ -317,6 +317,65 @@ TEST_F(FrameLoop, YWithTheMenuOpenSavesToSlotEightAndShowsSavedForFifteenFrames)
     }
 }
 
+// Cursor moves and shots while a message holds the game step back, or several
+// in one reading: once a game step has run, every queue slot on the screen,
+// and on the display (a copy that takes only what is pushed), shows what a
+// full repaint of the queues would show.
+TEST_F(FrameLoop, QueuesShowTheirLanesOnceAGameStepFollowsMovesAndShots) {
+    const struct Case {
+        const char *Name;
+        std::vector<uint32_t> Actions; // readings from the first frame on (a press
+                                       // is taken again only after a release)
+    } cases[] = {
+        {"a shot and two moves under the level message", {Down({bnB}), Down({bnRight}), 0, Down({bnRight})}},
+        {"a quick save, a shot and two moves under \"Saved\"",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Down({bnY}), Down({bnB}), Down({bnRight}), 0,
+          Down({bnRight})}},
+        {"two arrows in one reading: round the corner, then one slot in",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Down({bnLeft, bnRight})}},
+        {"L and an arrow in one reading",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Down({bnLeft, bnL})}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<TButtonStep> steps;
+        for (size_t i = 0; i < c.Actions.size() + 18; ++i)
+            steps.push_back({static_cast<int32_t>(3000 + 40 * i), i < c.Actions.size() ? c.Actions[i] : 0u});
+        Start(steps);
+        ShapeBoard();
+        ShowPointer(0); // the dummy driver would draw it into the screen
+        DrawOutside();
+        SDL_Surface *display = SDL_ConvertSurface(Screen, Screen->format, SDL_SWSURFACE);
+        ASSERT_NE(display, nullptr);
+        RecordPushes(&Pushes);
+        for (size_t i = 0; i < steps.size(); ++i) {
+            Pushes.clear();
+            RunFrame();
+            fprintf(stderr, "frame %zu msg %d cursor %d %d prev %d %d step %d od %d lane1 %d %d %d\n", i, MessageTimer, CursorSide, CursorLane, PrevCursorSide, PrevCursorLane, Step, OutsideDirty, Outside->Slot(2,1,1).Color, Outside->Slot(2,1,2).Color, Outside->Slot(2,1,3).Color);
+            for (SDL_Rect r : Pushes) {
+                SDL_Rect to = r;
+                SDL_BlitSurface(Screen, &r, display, &to);
+            }
+        }
+        RecordPushes(nullptr);
+        ASSERT_EQ(MessageTimer, 0);
+        SDL_Surface *shown = SDL_ConvertSurface(Screen, Screen->format, SDL_SWSURFACE);
+        DrawOutside();
+        int wrongOnScreen = 0, wrongOnDisplay = 0;
+        for (int y = 1; y < 240; ++y)
+            for (int x = 6; x < 245; ++x) {
+                const uint32_t want = GetPixel(Screen, x, y);
+                wrongOnScreen += GetPixel(shown, x, y) != want;
+                wrongOnDisplay += GetPixel(display, x, y) != want;
+            }
+        EXPECT_EQ(wrongOnScreen, 0);
+        EXPECT_EQ(wrongOnDisplay, 0);
+        SDL_FreeSurface(shown);
+        SDL_FreeSurface(display);
+        Stop();
+    }
+}
+
 TEST_F(FrameLoop, VolumeStepsOfTwentyStayWithinZeroTo120) {
     for (const TVolumeStep &c : VolumeSteps) {
         SCOPED_TRACE(Describe(c));
@@ -565,11 +624,13 @@ TEST_F(FrameLoop, BWithTheMenuOpenRunsTheItemThenRepaintsAndClosesTheMenu) {
         EXPECT_EQ(Mix_PausedMusic(), 0);
         EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
         EXPECT_EQ(StatusDirty, 1);
-        EXPECT_EQ(NextDirty, 1);
+        EXPECT_EQ(NextDirty, 0) << "the preview is drawn at once";
         EXPECT_TRUE(TakePlay() == before) << "leaving with A keeps the game, its steps too";
-        ASSERT_GE(Pushes.size(), 2u);
-        EXPECT_TRUE(SameRect(Pushes[Pushes.size() - 2], 14, 8, 222, 222)) << "the board area";
-        EXPECT_TRUE(SameRect(Pushes.back(), 246, 77, 72, 123)) << "then the menu column";
+        ASSERT_GE(Pushes.size(), 3u);
+        const size_t last = Pushes.size() - 1;
+        EXPECT_TRUE(SameRect(Pushes[last - 2], 6, 1, 239, 239)) << "the board area and every queue slot";
+        EXPECT_TRUE(SameRect(Pushes[last - 1], 246, 77, 72, 123)) << "then the menu column";
+        EXPECT_TRUE(SameRect(Pushes[last], 214, 11, 16, 16)) << "then the preview";
         // The board area shows the board as its painters draw it, nothing of
         // the wipe or the screen. The dummy driver draws the pointer into the
         // screen; hiding it puts back what lies under it.
@@ -579,6 +640,7 @@ TEST_F(FrameLoop, BWithTheMenuOpenRunsTheItemThenRepaintsAndClosesTheMenu) {
         DrawOutside();
         DrawGrid();
         DrawInside();
+        DrawNext();
         EXPECT_TRUE(BoardArea() == shown);
         Stop();
         std::filesystem::remove("save/1.sav");

@@ -183,5 +183,5 @@ TEST_F(ShotTest, TheMenuButtonClosesTheMenuWithoutAShot) {
     EXPECT_EQ(Step, step);
     EXPECT_EQ(BoardPicture(), before);
     EXPECT_EQ(StatusDirty, 1);
-    EXPECT_EQ(NextDirty, 1);
+    EXPECT_EQ(NextDirty, 0) << "the preview is drawn at once";
 }

@@ -2,6 +2,7 @@
 // lands where, and exactly which rectangles each painter pushes.
 #include "tests/game/draw/TestScreen.h"
 
+#include "game/board/Cursor.h"
 #include "game/board/GameState.h"
 #include "game/board/Rules.h"
 #include "game/board/Shot.h"
@@ -10,6 +11,7 @@
 #include "game/media/Images.h"
 
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -167,6 +169,154 @@ TEST_F(Painters, AShotShowsItsLanesNewColoursInEveryFrameOfTheGlow) {
             EXPECT_EQ(PixelAt(Screen, x, y), QueueCode(1, colours[d - 1], 0)) << "slot " << d;
             EXPECT_EQ(PixelAt(Screen, x + w - 1, y + h - 1), QueueCode(1, colours[d - 1], 0)) << "slot " << d;
         }
+    }
+}
+
+// The display as the player sees it: a copy of the screen that takes only
+// what is pushed. Between a move and a shot, or a shot and an undo, any
+// number of button actions may come before the next game step (one reading
+// with several buttons, a message up, "Game over"); after that step every
+// slot must show its own colour and glow, on the screen and on the display.
+class QueueRepaint : public Painters {
+  protected:
+    SDL_Surface *Display = nullptr;
+
+    void SetUp() override {
+        Painters::SetUp();
+        ShowPointer(0); // the dummy driver would draw it into the screen
+        Sound = 0;
+        MenuState = MenuClosed;
+        Display = SDL_ConvertSurface(Screen, Screen->format, SDL_SWSURFACE);
+        ASSERT_NE(Display, nullptr);
+        Reset();
+    }
+    // The board and queues every case starts from, shown on the display.
+    void Reset() {
+        UndoAvailable = 0;
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 10; ++y)
+                Inside->Cell(x, y) = {0, 0, 1, 0};
+        // A block on the diagonal and two more: lanes 4 to 7 of every side
+        // take shots of up to three blocks, the others none.
+        for (int k = 4; k <= 7; ++k)
+            Put(k, k, k % 3, 0);
+        Put(4, 7, 9, 0);
+        Put(7, 4, 8, 0);
+        for (int s = 1; s <= 4; ++s)
+            for (int l = 1; l <= 10; ++l)
+                for (int d = 1; d <= 3; ++d)
+                    Outside->Slot(s, l, d) = {static_cast<uint8_t>((s + 2 * l + d) % 10), 0};
+        NextColors[1] = 1, NextColors[2] = 2, NextColors[3] = 3;
+        CursorSide = PrevCursorSide = 1;
+        CursorLane = PrevCursorLane = 4;
+        CursorDepth = 1;
+        OutsideDirty = InsideChanged = NextDirty = StatusDirty = Moving = 0;
+        DrawOutside();
+        SDL_BlitSurface(Screen, nullptr, Display, nullptr);
+        Pushes.clear();
+    }
+    void TearDown() override {
+        SDL_FreeSurface(Display);
+        Painters::TearDown();
+    }
+    // What was pushed since the last call reaches the display.
+    void Mirror() {
+        for (SDL_Rect r : Pushes) {
+            SDL_Rect to = r;
+            SDL_BlitSurface(Screen, &r, Display, &to);
+        }
+        Pushes.clear();
+    }
+    // One button action by its letter, as the frame loop would take it.
+    static void Act(char Action) {
+        switch (Action) {
+        case 'u': CursorUp(true); break;
+        case 'd': CursorDown(true); break;
+        case 'l': CursorLeft(true); break;
+        case 'r': CursorRight(true); break;
+        case 'L': NextSide(); break;
+        case 'R': PrevSide(); break;
+        case 'b': DropOrOk(); break;
+        case 'a': if (UndoAvailable) Undo(); break;
+        default: FAIL() << "no action " << Action;
+        }
+    }
+    testing::AssertionResult StepAndCheck(const std::string &When) {
+        GameStep();
+        Mirror();
+        return QueuesShown(When);
+    }
+    testing::AssertionResult QueuesShown(const std::string &When) {
+        for (int s = 1; s <= 4; ++s)
+            for (int l = 1; l <= 10; ++l)
+                for (int d = 1; d <= 3; ++d) {
+                    const TOutsideBlock &b = Outside->Slot(s, l, d);
+                    const std::string slot = When + ": side " + std::to_string(s) + " lane " +
+                                             std::to_string(l) + " slot " + std::to_string(d);
+                    if (b.Frame != 0 && !(s == CursorSide && l == CursorLane))
+                        return testing::AssertionFailure() << slot << " glows away from the cursor";
+                    const uint32_t want = QueueCode(s, b.Color, b.Frame);
+                    int x, y, w, h;
+                    SlotRect(s, l, d, x, y, w, h);
+                    for (SDL_Surface *where : {Screen, Display})
+                        for (const auto &corner : {std::make_pair(x, y), std::make_pair(x + w - 1, y + h - 1)})
+                            if (PixelAt(where, corner.first, corner.second) != want)
+                                return testing::AssertionFailure()
+                                       << slot << " shows another look on the "
+                                       << (where == Screen ? "screen" : "display") << " at (" << corner.first
+                                       << ", " << corner.second << ")";
+                }
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_F(QueueRepaint, EveryLaneShowsItsOwnQueueAfterTheNextGameStep) {
+    // Letters: u d l r the arrows, L R the side turns, b a shot, a an undo;
+    // all of one case come between two game steps.
+    const struct { const char *Name; const char *Before, *Actions; } cases[] = {
+        {"a shot, then two moves", "", "bdd"},
+        {"two moves in one reading", "", "dd"},
+        {"L and an arrow in one reading", "", "Ld"},
+        {"R and an arrow", "", "Rr"},
+        {"a walk round the corner", "", "uuuuurrr"},
+        {"two shots into two lanes", "", "bdbd"},
+        {"a shot and an undo", "", "ba"},
+        {"an undo, then two moves", "b", "add"},
+        {"an undo and a shot elsewhere", "b", "adb"},
+        {"an undo and a shot in one reading, away from the undone lane", "bdd", "ab"},
+        {"a shot across the board, then moves", "", "rrrbdd"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.Name);
+        Reset();
+        for (const char *a = c.Before; *a; ++a) {
+            Act(*a);
+            ASSERT_TRUE(StepAndCheck(std::string("before: ") + *a));
+        }
+        ASSERT_TRUE(StepAndCheck("the glow lit"));
+        for (const char *a = c.Actions; *a; ++a)
+            Act(*a);
+        testing::AssertionResult shown = StepAndCheck("after the actions");
+        EXPECT_TRUE(shown);
+        for (int i = 0; i < 12 && shown; ++i) { // the blocks fly on; some leave the board
+            shown = StepAndCheck("in flight " + std::to_string(i));
+            EXPECT_TRUE(shown);
+        }
+    }
+}
+
+// A long game of every action, with up to three between two steps.
+TEST_F(QueueRepaint, AMixedGameNeverShowsAStaleLane) {
+    std::mt19937 random(20261216);
+    const std::string actions = "udlrLRba";
+    for (int step = 0; step < 1500; ++step) {
+        const int count = static_cast<int>(random() % 4);
+        std::string done;
+        for (int i = 0; i < count; ++i) {
+            done += actions[random() % actions.size()];
+            Act(done.back());
+        }
+        ASSERT_TRUE(StepAndCheck("step " + std::to_string(step) + " after \"" + done + "\""));
     }
 }
 
