@@ -89,29 +89,64 @@ TEST_F(LivePort, EachBuildReadsItsOwnButtons) {
 }
 
 // The events come one by one, each after the wait has had time to end on the
-// one before; only the last is the build's SELECT, so the wait must still be
-// waiting when it comes.
-TEST_F(LivePort, PowerSaveWaitEndsOnlyOnItsOwnSelect) {
-    const std::vector<SDL_Event> events =
+// one before; only the last is the build's SELECT, or a close of the window,
+// so the wait must still be waiting when it comes. The handheld's wait reads
+// joystick events, which SDL queues only while they are switched on: on from
+// the wait's start to its end, and off again after it, as the reader keeps
+// them (events pushed here pass whatever the switch says, so the switch
+// itself is looked at). A close ends the wait too, and START then reads down.
+TEST_F(LivePort, PowerSaveWaitEndsOnlyOnItsOwnSelectOrAClose) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    const std::vector<SDL_Event> others =
         HandheldBuild ? std::vector<SDL_Event>{KeyEvent(SDL_KEYDOWN, SDLK_TAB),
                                                JoyButtonEvent(SDL_JOYBUTTONDOWN, bnStart),
-                                               JoyButtonEvent(SDL_JOYBUTTONUP, bnSelect),
-                                               JoyButtonEvent(SDL_JOYBUTTONDOWN, bnSelect)}
+                                               JoyButtonEvent(SDL_JOYBUTTONUP, bnSelect)}
                       : std::vector<SDL_Event>{JoyButtonEvent(SDL_JOYBUTTONDOWN, bnSelect),
-                                               KeyEvent(SDL_KEYDOWN, SDLK_RETURN),
-                                               KeyEvent(SDL_KEYDOWN, SDLK_TAB)};
-    std::atomic<size_t> pushed{0};
-    std::thread pusher([&] {
-        for (SDL_Event event : events) {
-            SDL_Delay(100);
-            pushed = pushed + 1;
-            SDL_PushEvent(&event);
-        }
-    });
-    WaitForSelectPress();
-    const size_t pushedAtWake = pushed;
-    pusher.join();
-    EXPECT_EQ(pushedAtWake, events.size()) << "the wait ended before its SELECT";
+                                               KeyEvent(SDL_KEYDOWN, SDLK_RETURN)};
+    const SDL_Event select =
+        HandheldBuild ? JoyButtonEvent(SDL_JOYBUTTONDOWN, bnSelect) : KeyEvent(SDL_KEYDOWN, SDLK_TAB);
+    const struct Case {
+        const char *Name;
+        SDL_Event Last;
+        bool Closes;
+    } cases[] = {{"its own SELECT", select, false}, {"a close of the window", quit, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<SDL_Event> events = others;
+        events.push_back(c.Last);
+        ASSERT_EQ(SDL_JoystickEventState(SDL_QUERY), SDL_IGNORE) << "the reader keeps them off";
+        std::atomic<size_t> pushed{0};
+        std::atomic<bool> woken{false};
+        std::vector<int> switchSeen; // the joystick events' switch before each event
+        std::thread pusher([&] {
+            for (SDL_Event event : events) {
+                SDL_Delay(100);
+                switchSeen.push_back(SDL_JoystickEventState(SDL_QUERY));
+                pushed = pushed + 1;
+                SDL_PushEvent(&event);
+            }
+            // A wait that passed over its last event would never end: its
+            // SELECT, two seconds on, ends it for the test to fail.
+            for (int i = 0; i < 200 && !woken; ++i)
+                SDL_Delay(10);
+            if (!woken) {
+                SDL_Event rescue = select;
+                pushed = pushed + 1;
+                SDL_PushEvent(&rescue);
+            }
+        });
+        WaitForSelectPress();
+        const size_t pushedAtWake = pushed;
+        woken = true;
+        pusher.join();
+        EXPECT_EQ(pushedAtWake, events.size()) << "the wait ends on its last event, not before, not after";
+        const int during = HandheldBuild ? SDL_ENABLE : SDL_IGNORE;
+        EXPECT_EQ(switchSeen, std::vector<int>(events.size(), during)) << "joystick events during the wait";
+        EXPECT_EQ(SDL_JoystickEventState(SDL_QUERY), SDL_IGNORE) << "switched off again after it";
+        EXPECT_EQ(WindowClosed(), c.Closes);
+        EXPECT_EQ(PortButtonDown(Reader->Handle, bnStart), c.Closes) << "the game ends after a close";
+    }
 }
 
 // The keyboard as the pad: only a PC has it. SDL's joystick is left out, so

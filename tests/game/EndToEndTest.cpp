@@ -45,8 +45,9 @@ std::vector<std::string> Lines(const std::string &Text) {
 
 // A working folder with the game's data linked in and a save folder of its
 // own, and stand-ins for the handheld's devices and menu program: a register
-// file, a battery file and a menu program that writes where it was started
-// and with how many arguments into "ran.txt" of its working directory.
+// file, a battery file and a copy of a menu program that writes where it was
+// started, with how many arguments and under what name (argument 0) into
+// "ran.txt" of its working directory.
 class GameRun : public testing::Test {
   protected:
     TTempFolder Work;
@@ -60,8 +61,9 @@ class GameRun : public testing::Test {
         mkdir((Dir + "/save").c_str(), 0755);
         Work.Write("registers", std::string(0x10000, '\0'));
         Work.Write("batt", std::string(20, '\x03'));
-        const std::string menu = Work.Write("menu/gp2xmenu", "#!/bin/sh\n{ pwd; echo \"$#\"; } > ran.txt\n");
-        ASSERT_EQ(chmod(menu.c_str(), 0755), 0);
+        std::filesystem::create_directory(MenuDir);
+        std::filesystem::copy_file(ZANTRO_MENU_STANDIN, MenuDir + "/gp2xmenu");
+        ASSERT_EQ(chmod((MenuDir + "/gp2xmenu").c_str(), 0755), 0);
     }
 
     void Run(const std::string &Program, const std::string &Args = "") {
@@ -239,9 +241,10 @@ TEST_F(GameRun, TheHandheldsGameEndsInItsMenuProgram) {
         ASSERT_EQ(std::filesystem::exists(MenuRecord), handheld && c.Started);
         if (handheld && c.Started) {
             const std::vector<std::string> ran = Lines(ReadFile(MenuRecord));
-            ASSERT_EQ(ran.size(), 2u);
+            ASSERT_EQ(ran.size(), 3u);
             EXPECT_EQ(std::filesystem::canonical(ran[0]), std::filesystem::canonical(MenuDir));
             EXPECT_EQ(ran[1], "0") << "no argument past the program's own name";
+            EXPECT_EQ(ran[2], MenuDir + "/gp2xmenu") << "argument 0 is the program's path";
         }
     }
 }

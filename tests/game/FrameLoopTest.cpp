@@ -238,9 +238,9 @@ TEST_F(FrameLoop, StartAndSelectInOneFramePowerSaveRunsThenTheGameEnds) {
         << "one frame: its reading and the power-save wait up to SELECT, and no frame after it";
 }
 
-// On a PC, SIGTERM in the splash ends its wait at the next poll, and the game
-// ends without a frame or a button reading, writing nothing. The handheld
-// waits its 2 s and plays on to the script's START.
+// On a PC, SIGTERM in the splash ends its wait at the next poll, within a
+// frame, and the game ends without a frame or a button reading, writing
+// nothing. The handheld waits its 2 s and plays on to the script's START.
 TEST_F(FrameLoop, SigtermInTheSplashEndsThePcsGameAtOnce) {
     UseScriptedButtons(Readings({0, 0, Down({bnStart})}));
     std::ofstream("zantro.cfg") << "[Main]\nSound=0\n";
@@ -257,6 +257,7 @@ TEST_F(FrameLoop, SigtermInTheSplashEndsThePcsGameAtOnce) {
         for (uint32_t ms : SleepsAsked)
             splash += ms;
         EXPECT_LT(splash, 2000u) << "the splash's wait ended early";
+        EXPECT_LE(splash, 40u) << "the close ends the wait within a frame";
         EXPECT_EQ(std::count(SleepsAsked.begin(), SleepsAsked.end(), 40u), 0) << "a frame ran";
         EXPECT_EQ(ScriptedStepsTaken(), 0u);
     }
