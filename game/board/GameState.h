@@ -110,9 +110,15 @@ extern std::string Skin;
 extern std::atomic<uint16_t> Frequency;
 extern std::atomic<uint16_t> FrequencyHi;
 
-// Marks Side's Lane for the next queue repaint.
+// Asks for the cursor-lane repaint, unless every queue is repainted anyway.
+inline void AskForLaneRepaint() {
+    if (OutsideDirty == 0)
+        OutsideDirty = 1;
+}
+// Marks Side's Lane (1..4, 1..10) for that repaint and asks for it.
 inline void MarkLaneChanged(int32_t Side, int32_t Lane) {
     ChangedLanes[Side] = static_cast<uint16_t>(ChangedLanes[Side] | (1u << (Lane - 1)));
+    AskForLaneRepaint();
 }
 
 // The one button reader, created by start-up.

@@ -74,12 +74,6 @@ bool BorderFull() {
     return true;
 }
 
-// A slot's look changed: its lane is repainted, unless every queue already is.
-static void AskForLaneRepaint() {
-    if (OutsideDirty == 0)
-        OutsideDirty = 1;
-}
-
 void AnimateSelection() {
     for (int side = 1; side <= 4; ++side)
         for (int lane = 1; lane <= 10; ++lane)
@@ -94,10 +88,8 @@ void AnimateSelection() {
                 } else {
                     // A glow going dark: the cursor may have left this lane
                     // several moves ago, so it is marked for its own repaint.
-                    if (block.Frame != 0) {
-                        AskForLaneRepaint();
+                    if (block.Frame != 0)
                         MarkLaneChanged(side, lane);
-                    }
                     block.Frame = 0;
                 }
             }

@@ -85,8 +85,6 @@ static void Shoot() {
     // does then and wherever the cursor has gone by then; a full repaint
     // already asked for (an undo in the same frame) stays.
     MarkLaneChanged(side, lane);
-    if (OutsideDirty == 0)
-        OutsideDirty = 1;
     Moving = 1;
     InsideChanged = 1;
     NextDirty = 1;
