@@ -115,9 +115,13 @@ inline void AskForLaneRepaint() {
     if (OutsideDirty == 0)
         OutsideDirty = 1;
 }
-// Marks Side's Lane (1..4, 1..10) for that repaint and asks for it.
+// Lane's bit in ChangedLanes; none for a lane outside 1..10.
+inline uint16_t LaneBit(int32_t Lane) {
+    return Lane >= 1 && Lane <= 10 ? static_cast<uint16_t>(1u << (Lane - 1)) : 0;
+}
+// Marks Side's Lane (side 1..4) for that repaint and asks for it.
 inline void MarkLaneChanged(int32_t Side, int32_t Lane) {
-    ChangedLanes[Side] = static_cast<uint16_t>(ChangedLanes[Side] | (1u << (Lane - 1)));
+    ChangedLanes[Side] = static_cast<uint16_t>(ChangedLanes[Side] | LaneBit(Lane));
     AskForLaneRepaint();
 }
 

@@ -63,8 +63,6 @@ void DrawCell(int x, int y, bool Push) {
         BlitPart(picCenter, Screen, c.Motion * 16, c.Color * 16, CellX(x), CellY(y), 16, 16);
 }
 
-uint16_t LaneBit(int Lane) { return Lane >= 1 && Lane <= 10 ? static_cast<uint16_t>(1u << (Lane - 1)) : 0; }
-
 void ClearLaneMarks() {
     for (uint16_t &marks : ChangedLanes)
         marks = 0;

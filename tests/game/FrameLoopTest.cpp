@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/VolumeSteps.h"
+#include "tests/game/draw/TestScreen.h"
 #include "tests/support/RunningGame.h"
 #include "tests/support/SilentSong.h"
 #include "tests/support/StandIns.h"
@@ -90,10 +91,6 @@ const std::string &LongSong() {
     if (path.empty() && WriteSilentSong(folder / "long.ogg", 60000))
         path = folder / "long.ogg";
     return path;
-}
-
-bool SameRect(const SDL_Rect &R, int X, int Y, int W, int H) {
-    return R.x == X && R.y == Y && R.w == W && R.h == H;
 }
 
 bool Pushed(const std::vector<SDL_Rect> &Pushes, int X, int Y, int W, int H) {
@@ -323,19 +320,23 @@ TEST_F(FrameLoop, YWithTheMenuOpenSavesToSlotEightAndShowsSavedForFifteenFrames)
 // and on the display (a copy that takes only what is pushed), shows what a
 // full repaint of the queues would show.
 TEST_F(FrameLoop, QueuesShowTheirLanesOnceAGameStepFollowsMovesAndShots) {
+    // The readings after the level message, once the cursor's lane glows.
+    const auto afterTheMessage = [](std::initializer_list<uint32_t> Masks) {
+        std::vector<uint32_t> readings(17, 0u);
+        readings.insert(readings.end(), Masks);
+        return readings;
+    };
     const struct Case {
         const char *Name;
-        std::vector<uint32_t> Actions; // readings from the first frame on (a press
-                                       // is taken again only after a release)
+        // Readings from the first frame on; a press is taken again only after a release.
+        std::vector<uint32_t> Actions;
     } cases[] = {
         {"a shot and two moves under the level message", {Down({bnB}), Down({bnRight}), 0, Down({bnRight})}},
         {"a quick save, a shot and two moves under \"Saved\"",
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Down({bnY}), Down({bnB}), Down({bnRight}), 0,
-          Down({bnRight})}},
+         afterTheMessage({Down({bnY}), Down({bnB}), Down({bnRight}), 0, Down({bnRight})})},
         {"two arrows in one reading: round the corner, then one slot in",
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Down({bnLeft, bnRight})}},
-        {"L and an arrow in one reading",
-         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Down({bnLeft, bnL})}},
+         afterTheMessage({Down({bnLeft, bnRight})})},
+        {"L and an arrow in one reading", afterTheMessage({Down({bnLeft, bnL})})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
@@ -352,11 +353,7 @@ TEST_F(FrameLoop, QueuesShowTheirLanesOnceAGameStepFollowsMovesAndShots) {
         for (size_t i = 0; i < steps.size(); ++i) {
             Pushes.clear();
             RunFrame();
-            fprintf(stderr, "frame %zu msg %d cursor %d %d prev %d %d step %d od %d lane1 %d %d %d\n", i, MessageTimer, CursorSide, CursorLane, PrevCursorSide, PrevCursorLane, Step, OutsideDirty, Outside->Slot(2,1,1).Color, Outside->Slot(2,1,2).Color, Outside->Slot(2,1,3).Color);
-            for (SDL_Rect r : Pushes) {
-                SDL_Rect to = r;
-                SDL_BlitSurface(Screen, &r, display, &to);
-            }
+            MirrorPushes(Pushes, display);
         }
         RecordPushes(nullptr);
         ASSERT_EQ(MessageTimer, 0);

@@ -219,14 +219,6 @@ class QueueRepaint : public Painters {
         SDL_FreeSurface(Display);
         Painters::TearDown();
     }
-    // What was pushed since the last call reaches the display.
-    void Mirror() {
-        for (SDL_Rect r : Pushes) {
-            SDL_Rect to = r;
-            SDL_BlitSurface(Screen, &r, Display, &to);
-        }
-        Pushes.clear();
-    }
     // One button action by its letter, as the frame loop would take it.
     static void Act(char Action) {
         switch (Action) {
@@ -243,7 +235,7 @@ class QueueRepaint : public Painters {
     }
     testing::AssertionResult StepAndCheck(const std::string &When) {
         GameStep();
-        Mirror();
+        MirrorPushes(Pushes, Display);
         return QueuesShown(When);
     }
     testing::AssertionResult QueuesShown(const std::string &When) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <unistd.h>
+#include <vector>
 
 inline void OpenTestScreen() {
     setenv("SDL_VIDEODRIVER", "dummy", 0); // never a real window
@@ -44,6 +45,16 @@ inline uint32_t PixelAt(SDL_Surface *S, int X, int Y) { return SwapRedBlue(GetPi
 
 inline bool SameRect(const SDL_Rect &A, int X, int Y, int W, int H) {
     return A.x == X && A.y == Y && A.w == W && A.h == H;
+}
+
+// The display as the player sees it: Display takes the rectangles of the
+// screen that were pushed (logged with RecordPushes), and the log is emptied.
+inline void MirrorPushes(std::vector<SDL_Rect> &Pushes, SDL_Surface *Display) {
+    for (SDL_Rect r : Pushes) {
+        SDL_Rect to = r;
+        SDL_BlitSurface(Screen, &r, Display, &to);
+    }
+    Pushes.clear();
 }
 
 // Runs a test body in the game's working folder and comes back.
